@@ -1,0 +1,11 @@
+#pragma once
+#include <cstdint>
+
+namespace kronvel {
+
+// All that programs can still be given, in bytes.
+int64_t ReadFreeMemory();
+// The largest block that can be had without paging, in bytes.
+int64_t ReadLargestFreeBlock();
+
+} // namespace kronvel
