@@ -1,0 +1,1 @@
+# Tests of the bar and its dialogs.

@@ -1,0 +1,1 @@
+# Loading and saving "kv.cfg": target kronvel_settings_file.
