@@ -32,4 +32,8 @@ constexpr uint32_t MakeLong(uint16_t low, uint16_t high) {
 // order posted. Safe from any thread. False when no such window exists.
 bool PostMessage(HWND window, uint16_t number, uint16_t wParam, uint32_t lParam);
 
+// Waits at most `seconds` for events and posted messages and dispatches what came, for loops of
+// our own (a modal run, a test). False once the quit message has been posted.
+bool PumpMessages(double seconds);
+
 } // namespace kronvel
