@@ -1,0 +1,1 @@
+# Tests of dialogs, their controls and the file-open dialog.
