@@ -1,0 +1,131 @@
+#include "ui/settings_file.h"
+
+#include "core/config_record.h"
+#include "platform/directory.h"
+#include "platform/files.h"
+#include "platform/message_box.h"
+
+#include <algorithm>
+#include <array>
+#include <cstdint>
+
+namespace kronvel {
+namespace {
+
+using Record = std::array<uint8_t, RecordSize>;
+
+constexpr int ShortRead = 100;
+constexpr int ShortWrite = 101;
+
+enum class FileOperation { Open, Read, Close, Create, Write, Flush, CopyPermissions, Rename };
+
+// The place that "Runtime error %d at %04X:%04X." names, one for each operation on the file.
+struct ErrorPlace {
+    FileOperation Operation;
+    uint16_t Segment;
+    uint16_t Offset;
+};
+
+constexpr ErrorPlace ErrorPlaces[] = {
+    {FileOperation::Open, 0x0001, 0x0010},
+    {FileOperation::Read, 0x0001, 0x0020},
+    {FileOperation::Close, 0x0001, 0x0030},
+    {FileOperation::Create, 0x0001, 0x0040},
+    {FileOperation::Write, 0x0001, 0x0050},
+    {FileOperation::Flush, 0x0001, 0x0060},
+    {FileOperation::CopyPermissions, 0x0001, 0x0070},
+    {FileOperation::Rename, 0x0001, 0x0080},
+};
+
+[[noreturn]] void Stop(int number, FileOperation operation) {
+    const ErrorPlace* place =
+        std::find_if(std::begin(ErrorPlaces), std::end(ErrorPlaces),
+                     [&](const ErrorPlace& p) { return p.Operation == operation; });
+    StopWithRuntimeError(number, place->Segment, place->Offset);
+}
+
+// Makes StartDir current and gives the name to address the file by. The file lives in StartDir
+// whatever happens: where StartDir cannot be made current, its full path is used instead.
+std::string EnterStartDir(const std::string& startDir, const std::string& name) {
+    if (ChangeDirectory(startDir) == 0)
+        return name;
+    return startDir.ends_with('/') ? startDir + name : startDir + "/" + name;
+}
+
+int WriteRecord(FileHandle file, const Record& record) {
+    std::size_t transferred = 0;
+    if (int error = WriteFile(file, record.data(), record.size(), transferred))
+        return error;
+    return transferred < record.size() ? ShortWrite : 0;
+}
+
+// Where StartDir takes no new file, the old way still works: truncate the file and write it.
+void RewriteInPlace(const std::string& name, const Record& record) {
+    FileHandle file;
+    if (int error = CreateFile(name, file))
+        Stop(error, FileOperation::Create);
+    if (int error = WriteRecord(file, record))
+        Stop(error, FileOperation::Write);
+    if (int error = CloseFile(file))
+        Stop(error, FileOperation::Close);
+}
+
+[[noreturn]] void Abandon(const std::string& newName, int error, FileOperation operation) {
+    RemoveFile(newName);
+    Stop(error, operation);
+}
+
+} // namespace
+
+void LoadSettingsFile(const std::string& startDir, Settings& settings) {
+    const std::string name = EnterStartDir(startDir, "kv.cfg");
+    if (FindFile(name, startDir).empty())
+        return;
+
+    FileHandle file;
+    if (int error = OpenFile(name, file))
+        Stop(error, FileOperation::Open);
+    Record record{};
+    std::size_t transferred = 0;
+    if (int error = ReadFile(file, record.data(), record.size(), transferred))
+        Stop(error, FileOperation::Read);
+    if (transferred < record.size())
+        Stop(ShortRead, FileOperation::Read);
+    DecodeSettings(record, settings);
+    if (int error = CloseFile(file))
+        Stop(error, FileOperation::Close);
+}
+
+// The record goes to a new file beside the old one, which takes the old one's place only once it
+// is on the disk whole: a failed save never costs the settings saved before.
+void SaveSettingsFile(const std::string& startDir, const Settings& settings) {
+    const std::string name = EnterStartDir(startDir, "kv.cfg");
+    const Record record = EncodeSettings(settings);
+    // The rename alone would replace a read-only file, or a directory of that name.
+    if (int error = CheckWritable(name))
+        Stop(error, FileOperation::Create);
+
+    const std::string newName = name + ".new";
+    RemoveFile(newName); // left by a save that was cut short
+    FileHandle file;
+    if (CreateNewFile(newName, file) != 0) {
+        RewriteInPlace(name, record);
+        return;
+    }
+    if (int error = WriteRecord(file, record)) {
+        CloseFile(file);
+        Abandon(newName, error, FileOperation::Write);
+    }
+    if (int error = FlushFile(file)) {
+        CloseFile(file);
+        Abandon(newName, error, FileOperation::Flush);
+    }
+    if (int error = CloseFile(file))
+        Abandon(newName, error, FileOperation::Close);
+    if (int error = CopyPermissions(name, newName))
+        Abandon(newName, error, FileOperation::CopyPermissions);
+    if (int error = RenameFile(newName, name))
+        Abandon(newName, error, FileOperation::Rename);
+}
+
+} // namespace kronvel
