@@ -13,12 +13,13 @@ std::string GetCurrentDirectory();
 // the current directory. 0 on success, else an error number, and nothing changed.
 int ChangeDirectory(const std::string& directory);
 
+inline constexpr uint16_t FA_DIRECTORY = 0x10;
 inline constexpr uint16_t FA_ALL = 0x3F; // read-only, hidden, system, label, directory, archive
 
 // A listing in progress: the name found last, and the directory the listing runs in, held
 // open until the listing is restarted or the record goes.
 class ListingRecord {
-public:
+  public:
     ListingRecord();
     ~ListingRecord();
     ListingRecord(const ListingRecord&) = delete;
@@ -32,6 +33,7 @@ public:
 
 // 0 and the first matching entry's name in the record; non-zero with the name unchanged.
 // The pattern is matched in the current directory; "*.wav" takes any letter case of WAV.
+// Subdirectories are listed only when `attributes` has FA_DIRECTORY.
 int FindFirstEntry(const char* pattern, uint16_t attributes, ListingRecord& record);
 // 0 and the next entry's name, in the directory where the listing began; non-zero at the end.
 int FindNextEntry(ListingRecord& record);

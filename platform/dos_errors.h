@@ -1,0 +1,11 @@
+#pragma once
+// The system's error numbers as DOS numbered them, so that a report means the same everywhere.
+
+namespace kronvel {
+
+inline constexpr int DOS_SHORT_WRITE = 101;
+
+// The DOS number of a system error; one without a DOS counterpart stays as it is.
+int DosError(int systemError);
+
+} // namespace kronvel

@@ -1,0 +1,223 @@
+#include "platform/files.h"
+
+#include "tests/platform/system_temp_dir.h"
+
+#include <array>
+#include <csignal>
+#include <filesystem>
+#include <gtest/gtest.h>
+#include <sched.h>
+#include <sys/mount.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+
+namespace kronvel {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr std::size_t RECORD = 128;
+
+class SystemFiles : public ::testing::Test {
+  protected:
+    void SetUp() override { fs::current_path(temp.path); }
+
+    static void MakeReadOnly(const fs::path& path) {
+        fs::permissions(path,
+                        fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+    }
+
+    // Opens `name` for writing and writes records until a write fails or transfers less.
+    static int FillWith(const std::string& name, std::size_t& lastTransferred) {
+        FileHandle file = -1;
+        int result = CreateFile(name, file);
+        std::array<char, RECORD> record{};
+        for (int written = 0; result == 0 && written < 100000; ++written) {
+            result = WriteFile(file, record.data(), record.size(), lastTransferred);
+            if (result == 0 && lastTransferred < RECORD) {
+                break;
+            }
+        }
+        CloseFile(file);
+        return result;
+    }
+
+    TempDir temp;
+};
+
+TEST_F(SystemFiles, FindFileLooksHereThenInTheListAndSkipsDirectories) {
+    fs::create_directories(temp / "start" / "kv.cfg");
+    fs::create_directories(temp / "second");
+    temp.Write("second/kv.cfg");
+    EXPECT_EQ(FindFile("kv.cfg", (temp / "start").string()), "");
+    EXPECT_EQ(FindFile("kv.cfg", (temp / "start").string() + ";" + (temp / "second/").string()),
+              (temp / "second" / "kv.cfg").string());
+    temp.Write("kv.cfg");
+    EXPECT_EQ(FindFile("kv.cfg", (temp / "second").string()), "kv.cfg");
+    EXPECT_EQ(FindFile("", ""), "");
+}
+
+TEST_F(SystemFiles, RecordGoesOutAndComesBack) {
+    std::array<char, RECORD> out{};
+    for (std::size_t at = 0; at < out.size(); ++at) {
+        out[at] = char(255 - at);
+    }
+    FileHandle file = -1;
+    std::size_t transferred = 0;
+    ASSERT_EQ(CreateFile("kv.cfg", file), 0);
+    EXPECT_EQ(WriteFile(file, out.data(), out.size(), transferred), 0);
+    EXPECT_EQ(transferred, RECORD);
+    EXPECT_EQ(FlushFile(file), 0);
+    EXPECT_EQ(CloseFile(file), 0);
+
+    std::array<char, RECORD> in{};
+    ASSERT_EQ(OpenFile("kv.cfg", file), 0);
+    EXPECT_EQ(ReadFile(file, in.data(), in.size(), transferred), 0);
+    EXPECT_EQ(transferred, RECORD);
+    EXPECT_EQ(in, out);
+    EXPECT_EQ(CloseFile(file), 0);
+}
+
+TEST_F(SystemFiles, CreateTruncatesAndShortReadTellsTheCount) {
+    temp.Write("long.cfg", 300);
+    FileHandle file = -1;
+    ASSERT_EQ(CreateFile("long.cfg", file), 0);
+    EXPECT_EQ(CloseFile(file), 0);
+    EXPECT_EQ(fs::file_size(temp / "long.cfg"), 0u);
+
+    temp.Write("short.cfg", RECORD - 1);
+    std::array<char, RECORD> in{};
+    std::size_t transferred = 0;
+    ASSERT_EQ(OpenFile("short.cfg", file), 0);
+    EXPECT_EQ(ReadFile(file, in.data(), in.size(), transferred), 0);
+    EXPECT_EQ(transferred, RECORD - 1); // the caller's number 100
+    EXPECT_EQ(CloseFile(file), 0);
+}
+
+TEST_F(SystemFiles, OpenAndCreateFailWithDosNumbers) {
+    temp.Write("plain");
+    MakeReadOnly(temp.Write("locked.cfg", RECORD));
+    fs::create_directory(temp / "folder.cfg");
+    struct Case {
+        std::string Name;
+        int Open, Create;
+    } cases[] = {
+        {"missing.cfg", 2, 0}, {"nowhere/kv.cfg", 2, 2}, {"plain/kv.cfg", 3, 3},
+        {"locked.cfg", 5, 5},  {"folder.cfg", 5, 5},
+    };
+    for (const Case& c : cases) {
+        FileHandle file = -1;
+        EXPECT_EQ(OpenFile(c.Name, file), c.Open) << c.Name;
+        if (c.Open == 0) {
+            CloseFile(file);
+        }
+        int created = CreateFile(c.Name, file);
+        EXPECT_EQ(created, c.Create) << c.Name;
+        if (created == 0) {
+            CloseFile(file);
+        }
+    }
+    EXPECT_EQ(fs::file_size(temp / "locked.cfg"), RECORD); // not truncated
+}
+
+TEST_F(SystemFiles, BadHandleGivesSix) {
+    char byte = 0;
+    std::size_t transferred = 0;
+    EXPECT_EQ(ReadFile(-1, &byte, 1, transferred), 6);
+    EXPECT_EQ(WriteFile(-1, &byte, 1, transferred), 6);
+    EXPECT_EQ(FlushFile(-1), 6);
+    EXPECT_EQ(CloseFile(-1), 6);
+}
+
+TEST_F(SystemFiles, TooManyOpenFilesGivesFour) {
+    temp.Write("kv.cfg");
+    rlimit saved{};
+    getrlimit(RLIMIT_NOFILE, &saved);
+    rlimit none = saved;
+    none.rlim_cur = 0;
+    ASSERT_EQ(setrlimit(RLIMIT_NOFILE, &none), 0);
+    FileHandle file = -1;
+    int result = OpenFile("kv.cfg", file);
+    setrlimit(RLIMIT_NOFILE, &saved);
+    EXPECT_EQ(result, 4);
+}
+
+TEST_F(SystemFiles, FullDeviceGivesOneHundredAndOne) {
+    std::size_t transferred = RECORD;
+    EXPECT_EQ(FillWith("/dev/full", transferred), 101);
+    EXPECT_EQ(transferred, 0u);
+}
+
+TEST_F(SystemFiles, FileSizeLimitGivesAShortWriteThenOneHundredAndOne) {
+    std::signal(SIGXFSZ, SIG_IGN);
+    rlimit saved{};
+    getrlimit(RLIMIT_FSIZE, &saved);
+    rlimit small = saved;
+    small.rlim_cur = RECORD * 3 + 28;
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+    std::size_t transferred = 0;
+    int result = FillWith("kv.cfg", transferred);
+    EXPECT_EQ(transferred, 28u);
+    EXPECT_EQ(result, 0);
+
+    FileHandle file = -1;
+    ASSERT_EQ(OpenFile("kv.cfg", file), 0);
+    std::array<char, RECORD> record{};
+    lseek(file, 0, SEEK_END);
+    EXPECT_EQ(WriteFile(file, record.data(), record.size(), transferred), 101);
+    CloseFile(file);
+    setrlimit(RLIMIT_FSIZE, &saved);
+}
+
+// A file system of its own, mounted in a mount namespace of this test process only.
+TEST_F(SystemFiles, FullFileSystemGivesOneHundredAndOne) {
+    fs::create_directory(temp / "small");
+    if (unshare(CLONE_NEWNS) != 0 ||
+        mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
+        mount("tmpfs", (temp / "small").c_str(), "tmpfs", 0, "size=16k") != 0) {
+        GTEST_SKIP() << "no rights to mount a file system here";
+    }
+    std::size_t transferred = 0;
+    EXPECT_EQ(FillWith((temp / "small" / "kv.cfg").string(), transferred), 101);
+    umount((temp / "small").c_str());
+}
+
+TEST_F(SystemFiles, CheckWritableTellsReadOnlyAndDirectories) {
+    temp.Write("free.cfg");
+    MakeReadOnly(temp.Write("locked.cfg"));
+    fs::create_directory(temp / "folder.cfg");
+    EXPECT_EQ(CheckWritable("missing.cfg"), 0);
+    EXPECT_EQ(CheckWritable("free.cfg"), 0);
+    EXPECT_EQ(CheckWritable("locked.cfg"), 5);
+    EXPECT_EQ(CheckWritable("folder.cfg"), 5);
+}
+
+TEST_F(SystemFiles, NewFileReplacesTheOldOneWithItsPermissions) {
+    temp.Write("kv.cfg", 10);
+    fs::permissions(temp / "kv.cfg", fs::perms::owner_read | fs::perms::owner_write);
+    FileHandle file = -1;
+    ASSERT_EQ(CreateNewFile("kv.cfg.new", file), 0);
+    EXPECT_EQ(CreateNewFile("kv.cfg.new", file), EEXIST);
+    std::size_t transferred = 0;
+    std::array<char, RECORD> record{};
+    EXPECT_EQ(WriteFile(file, record.data(), record.size(), transferred), 0);
+    EXPECT_EQ(CloseFile(file), 0);
+
+    EXPECT_EQ(CopyPermissions("kv.cfg", "kv.cfg.new"), 0);
+    EXPECT_EQ(CopyPermissions("missing.cfg", "kv.cfg.new"), 0);
+    EXPECT_EQ(RenameFile("kv.cfg.new", "kv.cfg"), 0);
+    EXPECT_EQ(fs::file_size(temp / "kv.cfg"), RECORD);
+    EXPECT_EQ(fs::status(temp / "kv.cfg").permissions(),
+              fs::perms::owner_read | fs::perms::owner_write);
+    EXPECT_FALSE(fs::exists(temp / "kv.cfg.new"));
+
+    fs::create_directory(temp / "folder.cfg");
+    temp.Write("other.cfg");
+    EXPECT_EQ(RenameFile("other.cfg", "folder.cfg"), 5);
+    EXPECT_EQ(RemoveFile("other.cfg"), 0);
+    EXPECT_EQ(RemoveFile("other.cfg"), 2);
+    EXPECT_EQ(RemoveFile("folder.cfg"), 5);
+}
+
+} // namespace
+} // namespace kronvel

@@ -1,0 +1,45 @@
+#include "platform/memory.h"
+
+#include <cstdlib>
+#include <fstream>
+#include <gtest/gtest.h>
+#include <map>
+#include <string>
+
+namespace kronvel {
+namespace {
+
+std::map<std::string, int64_t> MemoryTableInBytes() {
+    std::map<std::string, int64_t> table;
+    std::ifstream in("/proc/meminfo");
+    std::string key;
+    int64_t kilobytes = 0;
+    while (in >> key >> kilobytes) {
+        key.pop_back(); // the colon
+        table[key] = kilobytes * 1024;
+        in.ignore(64, '\n');
+    }
+    return table;
+}
+
+// Other programs run meanwhile, so the figures agree within a small margin.
+void ExpectNear(int64_t actual, int64_t expected) {
+    EXPECT_LE(std::llabs(actual - expected), expected / 20 + (64 << 20))
+        << actual << " against " << expected;
+}
+
+TEST(SystemMemory, FiguresMatchTheKernelsTable) {
+    std::map<std::string, int64_t> table = MemoryTableInBytes();
+    ASSERT_TRUE(table.contains("MemAvailable") && table.contains("SwapFree"));
+
+    ExpectNear(ReadFreeMemory(), table["MemAvailable"] + table["SwapFree"]);
+    ExpectNear(ReadLargestFreeBlock(), table["MemAvailable"]);
+}
+
+TEST(SystemMemory, FiguresExceedThirtyTwoBits) {
+    EXPECT_GT(ReadFreeMemory(), int64_t(1) << 31);
+    EXPECT_GT(ReadLargestFreeBlock(), int64_t(1) << 31);
+}
+
+} // namespace
+} // namespace kronvel
