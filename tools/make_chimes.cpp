@@ -5,7 +5,6 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
-#include <functional>
 #include <numbers>
 #include <random>
 #include <string>
@@ -154,7 +153,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "usage: %s directory\n", argv[0]);
         return 2;
     }
-    const std::pair<const char*, std::function<Sound()>> chimes[] = {
+    const std::pair<const char*, Sound (*)()> chimes[] = {
         {"realbird.wav", RealBird},
         {"bell.wav", Bell},
         {"twotone.wav", TwoTone},
