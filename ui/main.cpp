@@ -1,6 +1,9 @@
-#include <cstdio>
+#include "platform/resources.h"
+#include "resources/resources.h"
+#include "ui/bar_app.h"
 
 int main() {
-    std::fputs("kronvel: the bar is not built yet\n", stderr);
-    return 1;
+    kronvel::UseResources(kronvel::KronvelResources());
+    static kronvel::BarApp app;
+    return app.Run();
 }

@@ -1,0 +1,19 @@
+#include "ui/bar_window.h"
+
+#include "ui/program_settings.h"
+
+namespace kronvel {
+
+void BarWindow::PlayWave() {
+    Player.PlayWave(ProgramSettings, HWindow);
+}
+
+void BarWindow::CloseWave() {
+    Player.CloseWave();
+}
+
+void BarWindow::MMMciNotify(Message& message) {
+    Player.OnNotify(message);
+}
+
+} // namespace kronvel

@@ -1,0 +1,7 @@
+#include "ui/program_settings.h"
+
+namespace kronvel {
+
+Settings ProgramSettings{};
+
+} // namespace kronvel
