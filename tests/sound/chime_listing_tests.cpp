@@ -66,10 +66,11 @@ TEST_F(ChimeListingTest, RestartAfterTheLastEntryPlaysTheFirstAtOnce) {
 }
 
 TEST_F(ChimeListingTest, EmptyWavePathPlaysTheCurrentDirectoryOnlyWithRandomize) {
+    device.CurrentDirectory = "/snd"; // where an earlier chime left it
     settings = WaveSettings("", 0);
     EXPECT_EQ(Chimes(1), Names{" (beep)"});
     settings.RandomizeWaves = 1;
-    EXPECT_EQ(Chimes(2), (Names{"A.WAV", "B.wav"})); // the current directory is still /snd
+    EXPECT_EQ(Chimes(2), (Names{"A.WAV", "B.wav"}));
 }
 
 TEST_F(ChimeListingTest, NoWaveFilesRestartsTheListingAndBeepsAtEveryChime) {
