@@ -24,6 +24,18 @@ inline constexpr uint16_t MCI_NOTIFY_SUPERSEDED = 0x0002;
 inline constexpr uint16_t MCI_NOTIFY_ABORTED = 0x0004;
 inline constexpr uint16_t MCI_NOTIFY_FAILURE = 0x0008;
 
+// Error codes, numbered above 256 as the interface numbers its own.
+inline constexpr uint32_t MCIERR_BASE = 256;
+inline constexpr uint32_t MCIERR_INVALID_DEVICE_ID = MCIERR_BASE + 1;
+inline constexpr uint32_t MCIERR_UNRECOGNIZED_COMMAND = MCIERR_BASE + 5;
+inline constexpr uint32_t MCIERR_HARDWARE = MCIERR_BASE + 6; // no sound output
+inline constexpr uint32_t MCIERR_MISSING_PARAMETER = MCIERR_BASE + 17;
+inline constexpr uint32_t MCIERR_FILE_NOT_FOUND = MCIERR_BASE + 19;
+inline constexpr uint32_t MCIERR_EXTENSION_NOT_FOUND = MCIERR_BASE + 25;
+inline constexpr uint32_t MCIERR_BAD_TIME_FORMAT = MCIERR_BASE + 37;
+inline constexpr uint32_t MCIERR_INVALID_FILE = MCIERR_BASE + 40;
+inline constexpr uint32_t MCIERR_NULL_PARAMETER_BLOCK = MCIERR_BASE + 41;
+
 struct MCI_GENERIC_PARMS {
     uint32_t dwCallback;
 };

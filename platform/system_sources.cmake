@@ -1,8 +1,14 @@
 set(KRONVEL_SYSTEM_SOURCES
+    audio_output.cpp
+    beep.cpp
     clock.cpp
     directory.cpp
     directory_listing.cpp
     dos_errors.cpp
     files.cpp
+    mci.cpp
     memory.cpp
+    wave_devices.cpp
+    wave_playback.cpp
+    wave_sound.cpp
 )

@@ -1,4 +1,5 @@
 # Tests of the system half.
+find_package(SDL2 REQUIRED) # the tests look into the audio output through its internal header
 kronvel_gtest(system_clock_test SOURCES system_clock_test.cpp LIBS kronvel_platform)
 # The clock set by faketime to instants whose reading is known, in a zone of our choosing.
 foreach(instant
@@ -18,3 +19,5 @@ endforeach()
 kronvel_gtest(system_memory_test SOURCES system_memory_test.cpp LIBS kronvel_platform)
 kronvel_gtest(system_directory_test SOURCES system_directory_test.cpp LIBS kronvel_platform)
 kronvel_gtest(system_files_test SOURCES system_files_test.cpp LIBS kronvel_platform)
+kronvel_gtest(system_wave_open_test SOURCES system_wave_open_test.cpp
+    LIBS kronvel_platform SDL2::SDL2)
