@@ -21,3 +21,5 @@ kronvel_gtest(system_directory_test SOURCES system_directory_test.cpp LIBS kronv
 kronvel_gtest(system_files_test SOURCES system_files_test.cpp LIBS kronvel_platform)
 kronvel_gtest(system_wave_open_test SOURCES system_wave_open_test.cpp
     LIBS kronvel_platform SDL2::SDL2)
+kronvel_gtest(system_wave_play_test SOURCES system_wave_play_test.cpp
+    LIBS kronvel_platform SDL2::SDL2 DISPLAY)

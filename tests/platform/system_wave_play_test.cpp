@@ -1,0 +1,158 @@
+#include "platform/audio_output.h"
+#include "platform/mci.h"
+#include "platform/window.h"
+
+#include "tests/platform/system_temp_dir.h"
+#include "tests/platform/system_wave_files.h"
+
+#include <cstdlib>
+#include <functional>
+#include <gtest/gtest.h>
+#include <vector>
+
+namespace kronvel {
+namespace {
+
+namespace fs = std::filesystem;
+
+struct Notice {
+    uint16_t Code;
+    uint16_t Device;
+    bool operator==(const Notice&) const = default;
+};
+
+// Playback through SDL's disk driver, which writes what it plays to a file; the notifications
+// come to a real window through its message queue.
+class SystemWavePlay : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        setenv("SDL_AUDIODRIVER", "disk", 1);
+        setenv("SDL_DISKAUDIOFILE", (temp / "played.raw").c_str(), 1);
+        fs::current_path(temp.path);
+        window.Attr.W = 100;
+        window.Attr.H = 20;
+        window.OnMessage(MM_MCINOTIFY, [this](Message& message) {
+            notices.push_back({message.WParam, uint16_t(message.LParam & 0xFFFF)});
+        });
+        ASSERT_TRUE(window.Create());
+    }
+
+    uint16_t Open(const WaveFormat& format, const std::vector<uint8_t>& data) {
+        WriteBytes(temp / "chime.wav", WaveBytes(format, data));
+        MCI_OPEN_PARMS open{0, 0, 0, nullptr, "chime.wav", nullptr};
+        EXPECT_EQ(mciSendCommand(0, MCI_OPEN, MCI_OPEN_ELEMENT | MCI_WAIT, &open), 0u);
+        MCI_SET_PARMS set{0, MCI_FORMAT_SAMPLES, 0};
+        EXPECT_EQ(mciSendCommand(open.wDeviceID, MCI_SET, MCI_SET_TIME_FORMAT, &set), 0u);
+        return open.wDeviceID;
+    }
+
+    uint32_t Play(uint16_t id, uint32_t flags = MCI_NOTIFY) {
+        MCI_PLAY_PARMS play{MakeLong(window.HWindow, 0), 0, 0};
+        return mciSendCommand(id, MCI_PLAY, flags, &play);
+    }
+
+    static uint32_t Send(uint16_t id, uint16_t command) {
+        MCI_GENERIC_PARMS generic{0};
+        return mciSendCommand(id, command, MCI_WAIT, &generic);
+    }
+
+    bool PumpUntil(const std::function<bool()>& done) {
+        for (int round = 0; round < 300 && !done(); ++round) {
+            PumpMessages(0.05);
+        }
+        return done();
+    }
+
+    // Lets whatever is still under way arrive, so that a notice too many would be seen.
+    void PumpAWhile() {
+        for (int round = 0; round < 10; ++round) {
+            PumpMessages(0.05);
+        }
+    }
+
+    TempDir temp;
+    Window window{nullptr, "notified"};
+    std::vector<Notice> notices;
+};
+
+TEST_F(SystemWavePlay, PlaysTheWholeFileThenNotifiesOnceAndLetsTheDeviceGo) {
+    struct Case {
+        WaveFormat Format;
+        char Silence;
+    } cases[] = {
+        {{1, 1, 8000, 8}, char(0x80)},
+        {{1, 2, 22050, 16}, 0},
+        {{1, 1, 16000, 32}, 0},
+        {{3, 2, 11025, 32}, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message()
+                     << "tag " << c.Format.Tag << ", " << c.Format.Bits << " bits");
+        notices.clear();
+        std::vector<uint8_t> data =
+            SoundBytes(c.Format.Rate / 2 * c.Format.Channels * c.Format.Bits / 8);
+        uint16_t id = Open(c.Format, data);
+        ASSERT_EQ(Play(id), 0u);
+        EXPECT_EQ(OpenOutputs(), 1);
+
+        ASSERT_TRUE(PumpUntil([&] { return !notices.empty(); }));
+        EXPECT_EQ(notices, (std::vector<Notice>{{MCI_NOTIFY_SUCCESSFUL, id}}));
+        EXPECT_EQ(OpenOutputs(), 0);
+        EXPECT_EQ(Send(id, MCI_STOP), 0u);
+        EXPECT_EQ(Send(id, MCI_CLOSE), 0u);
+        PumpAWhile();
+        EXPECT_EQ(notices.size(), 1u);
+
+        std::string played = ReadBytes(temp / "played.raw");
+        ASSERT_GE(played.size(), data.size());
+        EXPECT_EQ(played.substr(0, data.size()), std::string(data.begin(), data.end()));
+        EXPECT_EQ(played.find_first_not_of(c.Silence, data.size()), std::string::npos);
+    }
+}
+
+TEST_F(SystemWavePlay, StopBeforeTheEndAbortsOnce) {
+    uint16_t id = Open({}, SoundBytes(8000 * 2 * 5));
+    ASSERT_EQ(Play(id), 0u);
+    EXPECT_EQ(Send(id, MCI_STOP), 0u);
+    EXPECT_EQ(OpenOutputs(), 0);
+    EXPECT_EQ(Send(id, MCI_STOP), 0u);
+    EXPECT_EQ(Send(id, MCI_CLOSE), 0u);
+    ASSERT_TRUE(PumpUntil([&] { return !notices.empty(); }));
+    PumpAWhile();
+    EXPECT_EQ(notices, (std::vector<Notice>{{MCI_NOTIFY_ABORTED, id}}));
+}
+
+TEST_F(SystemWavePlay, CloseWhilePlayingAbortsOnce) {
+    uint16_t id = Open({}, SoundBytes(8000 * 2 * 5));
+    ASSERT_EQ(Play(id), 0u);
+    EXPECT_EQ(Send(id, MCI_CLOSE), 0u);
+    EXPECT_EQ(OpenOutputs(), 0);
+    ASSERT_TRUE(PumpUntil([&] { return !notices.empty(); }));
+    PumpAWhile();
+    EXPECT_EQ(notices, (std::vector<Notice>{{MCI_NOTIFY_ABORTED, id}}));
+}
+
+TEST_F(SystemWavePlay, PlayAgainSupersedesTheFirst) {
+    uint16_t id = Open({}, SoundBytes(8000 * 2 / 4));
+    ASSERT_EQ(Play(id), 0u);
+    ASSERT_EQ(Play(id), 0u);
+    ASSERT_TRUE(PumpUntil([&] { return notices.size() == 2; }));
+    EXPECT_EQ(notices,
+              (std::vector<Notice>{{MCI_NOTIFY_SUPERSEDED, id}, {MCI_NOTIFY_SUCCESSFUL, id}}));
+    EXPECT_EQ(Send(id, MCI_CLOSE), 0u);
+}
+
+TEST_F(SystemWavePlay, NoNoticeWithoutTheNotifyFlagOrWithoutAPlay) {
+    uint16_t played = Open({}, SoundBytes(8000 * 2 / 4));
+    uint16_t idle = Open({}, SoundBytes(800));
+    ASSERT_EQ(Play(played, 0), 0u);
+    ASSERT_TRUE(PumpUntil([] { return OpenOutputs() == 0; }));
+    EXPECT_EQ(Send(idle, MCI_STOP), 0u);
+    EXPECT_EQ(Send(idle, MCI_CLOSE), 0u);
+    EXPECT_EQ(Send(played, MCI_CLOSE), 0u);
+    PumpAWhile();
+    EXPECT_TRUE(notices.empty());
+}
+
+} // namespace
+} // namespace kronvel
