@@ -4,7 +4,10 @@
 #include <fstream>
 #include <gtest/gtest.h>
 #include <map>
+#include <sched.h>
 #include <string>
+#include <sys/mount.h>
+#include <sys/sysinfo.h>
 
 namespace kronvel {
 namespace {
@@ -24,7 +27,7 @@ std::map<std::string, int64_t> MemoryTableInBytes() {
 
 // Other programs run meanwhile, so the figures agree within a small margin.
 void ExpectNear(int64_t actual, int64_t expected) {
-    EXPECT_LE(std::llabs(actual - expected), expected / 20 + (64 << 20))
+    EXPECT_LE(std::llabs(actual - expected), int64_t(128) << 20)
         << actual << " against " << expected;
 }
 
@@ -39,6 +42,21 @@ TEST(SystemMemory, FiguresMatchTheKernelsTable) {
 TEST(SystemMemory, FiguresExceedThirtyTwoBits) {
     EXPECT_GT(ReadFreeMemory(), int64_t(1) << 31);
     EXPECT_GT(ReadLargestFreeBlock(), int64_t(1) << 31);
+}
+
+// The kernel's table hidden behind an empty file, in a mount namespace of this process only.
+TEST(SystemMemory, WithoutTheTableTheFiguresComeFromSysinfo) {
+    if (unshare(CLONE_NEWNS) != 0 ||
+        mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
+        mount("/dev/null", "/proc/meminfo", nullptr, MS_BIND, nullptr) != 0) {
+        GTEST_SKIP() << "no rights to mount here";
+    }
+    ASSERT_TRUE(MemoryTableInBytes().empty());
+    struct sysinfo figures {};
+    sysinfo(&figures);
+    ExpectNear(ReadFreeMemory(), int64_t(figures.freeram + figures.freeswap) * figures.mem_unit);
+    ExpectNear(ReadLargestFreeBlock(), int64_t(figures.freeram) * figures.mem_unit);
+    umount("/proc/meminfo");
 }
 
 } // namespace

@@ -14,7 +14,7 @@ foreach(instant
     add_test(NAME system_clock_faked_${name}
         COMMAND faketime "${time}" $<TARGET_FILE:system_clock_test>)
     set_tests_properties(system_clock_faked_${name} PROPERTIES ENVIRONMENT
-        "TZ=${zone};KRONVEL_EXPECTED_CLOCK=${reading};ASAN_OPTIONS=verify_asan_link_order=0;${KRONVEL_TEST_ENV}")
+        "TZ=${zone};KRONVEL_EXPECTED_CLOCK=${reading};ASAN_OPTIONS=detect_leaks=1:verify_asan_link_order=0;${KRONVEL_TEST_ENV}")
 endforeach()
 kronvel_gtest(system_memory_test SOURCES system_memory_test.cpp LIBS kronvel_platform)
 kronvel_gtest(system_directory_test SOURCES system_directory_test.cpp LIBS kronvel_platform)
