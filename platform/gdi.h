@@ -6,7 +6,11 @@
 namespace kronvel {
 
 inline constexpr int PS_SOLID = 0;
+
+// Stock objects: the system's own, never deleted.
+inline constexpr int WHITE_BRUSH = 0;
 inline constexpr int NULL_BRUSH = 5;
+inline constexpr int BLACK_PEN = 7;
 
 HDC GetDC(HWND window);
 int ReleaseDC(HWND window, HDC dc);

@@ -16,13 +16,13 @@ namespace kronvel {
 
 // What the class of a window looks like; filled by DescribeClass before the class is registered.
 struct WindowClass {
-    uint16_t Style = 0;      // CS_HREDRAW | CS_VREDRAW by default
-    uint16_t Icon = 0;       // icon resource number, 0 for the default application icon
-    HBRUSH Background = 0;   // brush the paint cycle erases with
+    uint16_t Style = 0;    // CS_HREDRAW | CS_VREDRAW by default
+    uint16_t Icon = 0;     // icon resource number, 0 for the default application icon
+    HBRUSH Background = 0; // brush the paint cycle erases with
 };
 
 class Window {
-public:
+  public:
     using Handler = std::function<void(Message&)>;
 
     // A window with a parent belongs to that parent: the parent's destruction releases it.
@@ -60,7 +60,7 @@ public:
 
     const std::vector<std::unique_ptr<Window>>& Children() const { return children; }
 
-protected:
+  protected:
     // The class name a window registers; each distinct name is described once.
     virtual std::string_view ClassName() const { return "Window"; }
     virtual void DescribeClass(WindowClass& windowClass);
@@ -69,11 +69,12 @@ protected:
     // The paint step, after the paint cycle has erased with the class background.
     virtual void Paint(HDC dc) { (void)dc; }
 
-private:
+  private:
     friend class NativeWindows;
     std::vector<std::unique_ptr<Window>> children;
-    std::unordered_map<uint16_t, Handler> messageHandlers;
-    std::unordered_map<uint16_t, Handler> commandHandlers;
+    // Shared, so that a handler may bind anew or release its window while it runs.
+    std::unordered_map<uint16_t, std::shared_ptr<Handler>> messageHandlers;
+    std::unordered_map<uint16_t, std::shared_ptr<Handler>> commandHandlers;
 };
 
 // Releases the window object (running its destructor) as soon as the handler that is running

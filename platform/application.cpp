@@ -1,0 +1,53 @@
+#include "platform/application.h"
+
+#include "platform/message_box.h"
+#include "platform/messages.h"
+#include "platform/native_display.h"
+#include "platform/native_message_queue.h"
+
+#include <FL/Fl.H>
+
+#include <cstdio>
+
+namespace kronvel {
+namespace {
+
+Application* current = nullptr;
+
+} // namespace
+
+Application::Application(std::string_view name) : Name(name) {
+    current = this;
+}
+
+Application::~Application() {
+    if (current == this) {
+        current = nullptr;
+    }
+}
+
+Application* CurrentApplication() {
+    return current;
+}
+
+int Application::Run() {
+    if (!OpenDisplay()) {
+        std::fprintf(stderr, "%s: cannot open the X display; set DISPLAY to a running X server\n",
+                     Name.c_str());
+        return 1;
+    }
+    ResetQuit();
+    InitMainWindow();
+    if (!MainWindow || !MainWindow->Create()) {
+        ApplicationError(EM_INVALIDMAINWINDOW);
+        return EM_INVALIDMAINWINDOW;
+    }
+    MainWindow->Show();
+    while (PumpMessages(1e9)) {
+    }
+    // Widgets of windows that went in the last handler.
+    Fl::do_widget_deletion();
+    return QuitCode();
+}
+
+} // namespace kronvel
