@@ -1,0 +1,191 @@
+// Hours of the bar's life under a fast clock: every quarter hour chimes exactly once and no
+// other moment does, the line keeps changing with the minute, memory and descriptors stay flat,
+// and at the end the bar still answers a close request and saves.
+//   KRONVEL_DAY_HOURS  simulated hours (default 4; 24 is a whole day)
+//   KRONVEL_DAY_RATE   simulated seconds per real second (default 90)
+#include "core/config_record.h"
+#include "tests/e2e/bar_fixture.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <fstream>
+#include <map>
+#include <sys/inotify.h>
+#include <thread>
+#include <unistd.h>
+
+namespace kronvel::e2e {
+namespace {
+
+namespace fs = std::filesystem;
+using Clock = std::chrono::steady_clock;
+
+constexpr const char* Start = "2026-05-03 09:59:50"; // ten seconds before the first chime
+constexpr int StartSecond = 9 * 3600 + 59 * 60 + 50; // the same, as seconds of the day
+
+double Setting(const char* name, double fallback) {
+    const char* value = std::getenv(name);
+    return value ? std::atof(value) : fallback;
+}
+
+// The moments a file is opened for writing and closed again, as they happen.
+class OpenWatch {
+  public:
+    OpenWatch(const fs::path& directory, const std::string& name) : name(name) {
+        watch = inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+        inotify_add_watch(watch, directory.c_str(), IN_OPEN | IN_CLOSE_WRITE);
+    }
+    ~OpenWatch() { close(watch); }
+    OpenWatch(const OpenWatch&) = delete;
+    OpenWatch& operator=(const OpenWatch&) = delete;
+
+    // Reads what happened since the last call: the opens, each at the moment of reading.
+    std::vector<Clock::time_point> NewOpens() {
+        std::vector<Clock::time_point> opens;
+        alignas(inotify_event) char buffer[4096];
+        for (ssize_t length; (length = read(watch, buffer, sizeof buffer)) > 0;) {
+            for (char* at = buffer; at < buffer + length;) {
+                const auto* event = reinterpret_cast<const inotify_event*>(at);
+                if (event->len > 0 && name == event->name) {
+                    if (event->mask & IN_OPEN)
+                        opens.push_back(Clock::now());
+                    if (event->mask & IN_CLOSE_WRITE)
+                        ++Closes;
+                }
+                at += sizeof(inotify_event) + event->len;
+            }
+        }
+        return opens;
+    }
+    int Closes = 0;
+
+  private:
+    int watch = -1;
+    std::string name;
+};
+
+// The bar's own process: faketime runs it as a child of its own.
+pid_t FindBarProcess(const fs::path& startDir) {
+    for (const auto& entry : fs::directory_iterator("/proc")) {
+        std::error_code error;
+        const fs::path cwd = fs::read_symlink(entry.path() / "cwd", error);
+        if (error || cwd != startDir)
+            continue;
+        if (fs::read_symlink(entry.path() / "exe", error).filename() == "kronvel")
+            return std::atoi(entry.path().filename().c_str());
+    }
+    return -1;
+}
+
+long StatusKilobytes(pid_t pid, const std::string& field) {
+    std::ifstream status("/proc/" + std::to_string(pid) + "/status");
+    for (std::string line; std::getline(status, line);)
+        if (line.starts_with(field + ":"))
+            return std::atol(line.c_str() + field.size() + 1);
+    return -1;
+}
+
+int OpenDescriptors(pid_t pid) {
+    std::error_code error;
+    const fs::directory_iterator fds("/proc/" + std::to_string(pid) + "/fd", error);
+    return error ? -1 : int(std::distance(fds, fs::directory_iterator()));
+}
+
+struct Sample {
+    long ResidentKb;
+    int Descriptors;
+};
+
+class SimulatedDay : public BarTest {};
+
+TEST_F(SimulatedDay, ChimesEveryQuarterHourOnceAndStaysTheSame) {
+    const double hours = Setting("KRONVEL_DAY_HOURS", 4);
+    const double rate = Setting("KRONVEL_DAY_RATE", 90);
+
+    for (const auto& wave : fs::directory_iterator(KRONVEL_BINARY_DIR "/resources/chimes"))
+        fs::copy_file(wave.path(), StartDir / wave.path().filename());
+    // The memory figures off, so the line changes only with the clock.
+    Settings settings{};
+    FillDefaults(settings, StartDir.string(), PathStyle::Posix);
+    settings.ShowMemory = 0;
+    settings.ShowLargestBlock = 0;
+    const auto record = EncodeSettings(settings);
+    WriteBytes(ConfigFile(), {record.begin(), record.end()});
+
+    OpenWatch audio(Dir.Path(), "audio.raw");
+    SaveCounter saves(StartDir, "kv.cfg");
+    const Clock::time_point started = Clock::now();
+    const std::string window =
+        StartBar("@" + std::string(Start) + " x" + std::to_string(int(rate)));
+    ASSERT_FALSE(window.empty()) << Bar->StandardError();
+    const pid_t bar = FindBarProcess(StartDir);
+    ASSERT_GT(bar, 0);
+
+    auto simulated = [&](Clock::time_point moment) {
+        return StartSecond + rate * std::chrono::duration<double>(moment - started).count();
+    };
+    const double end = StartSecond + 10 + hours * 3600 + 30;
+    // The text of the line, right of the frame and left of the buttons.
+    const Geometry line{4 + 4, 4 + 4, 296, 15};
+
+    std::vector<double> chimes;
+    std::map<int, Sample> hourly; // at seven past each hour, when no chime plays
+    std::vector<Image> lines;
+    double nextLine = 0;
+    for (double now = simulated(Clock::now()); now < end; now = simulated(Clock::now())) {
+        ASSERT_TRUE(Bar->Running()) << Bar->StandardError();
+        for (const auto moment : audio.NewOpens())
+            chimes.push_back(simulated(moment));
+        if (now >= nextLine) {
+            lines.push_back(Screenshot(line));
+            nextLine = now + 90;
+        }
+        const int hour = int(now) / 3600;
+        if (int(now) % 3600 >= 7 * 60 && !hourly.contains(hour))
+            hourly[hour] = {StatusKilobytes(bar, "VmRSS"), OpenDescriptors(bar)};
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    for (const auto moment : audio.NewOpens())
+        chimes.push_back(simulated(moment));
+
+    // Exactly one sound per quarter hour, each within the first minute of its quarter.
+    std::map<int, int> perQuarter;
+    for (const double at : chimes) {
+        const int quarter = int(at + 60) / 900;
+        const double late = at - quarter * 900.0;
+        EXPECT_TRUE(late > -30 && late < 60) << "a sound at second " << at << " of the day";
+        ++perQuarter[quarter];
+    }
+    const int firstQuarter = (StartSecond + 10) / 900, lastQuarter = int(end - 30) / 900;
+    for (int quarter = firstQuarter; quarter <= lastQuarter; ++quarter)
+        EXPECT_EQ(perQuarter[quarter], 1)
+            << "quarter hour " << quarter / 4 << ":" << quarter % 4 * 15;
+    EXPECT_EQ(perQuarter.size(), std::size_t(lastQuarter - firstQuarter + 1));
+    EXPECT_EQ(audio.Closes, int(chimes.size())) << "a sound that never ended";
+
+    // Every picture of the line differs from the one a minute and a half before it.
+    ASSERT_GT(lines.size(), 10u);
+    for (std::size_t i = 1; i < lines.size(); ++i)
+        EXPECT_NE(lines[i].Pixels, lines[i - 1].Pixels) << "the line stood still at picture " << i;
+
+    // Flat from the first hour to the last.
+    ASSERT_GE(hourly.size(), 3u);
+    const Sample first = std::next(hourly.begin())->second, last = hourly.rbegin()->second;
+    EXPECT_EQ(last.Descriptors, first.Descriptors);
+    EXPECT_LE(last.ResidentKb - first.ResidentKb, 1024)
+        << "resident memory grew from " << first.ResidentKb << " kB to " << last.ResidentKb;
+    std::printf("%zu sounds in %.1f simulated hours; resident %ld -> %ld kB (peak %ld kB), "
+                "%d descriptors\n",
+                chimes.size(), hours, first.ResidentKb, last.ResidentKb,
+                StatusKilobytes(bar, "VmHWM"), last.Descriptors);
+
+    SendCloseRequest(window);
+    EXPECT_EQ(Bar->WaitForExit(), 0) << Bar->StandardError();
+    EXPECT_EQ(saves.Count(), 1);
+    EXPECT_EQ(ReadBytes(ConfigFile()), std::vector<uint8_t>(record.begin(), record.end()));
+}
+
+} // namespace
+} // namespace kronvel::e2e
