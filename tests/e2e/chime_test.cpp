@@ -1,0 +1,93 @@
+// A chime through SDL's disk driver, under a clock that faketime moves.
+#include "tests/e2e/bar_fixture.h"
+
+#include <chrono>
+#include <cstring>
+#include <dirent.h>
+#include <fnmatch.h>
+#include <fstream>
+#include <map>
+#include <thread>
+
+namespace kronvel::e2e {
+namespace {
+
+namespace fs = std::filesystem;
+
+// Half a second of one constant level: what comes out of the disk driver shows which file
+// played, whatever sample format the device chose.
+void WriteLevelWave(const fs::path& file, int16_t level) {
+    const uint32_t rate = 22050, samples = rate / 2, dataSize = samples * 2;
+    std::ofstream out(file, std::ios::binary);
+    auto put = [&](uint32_t value, int size) {
+        for (int i = 0; i < size; ++i)
+            out.put(char(value >> (8 * i)));
+    };
+    out << "RIFF";
+    put(36 + dataSize, 4);
+    out << "WAVEfmt ";
+    put(16, 4);
+    put(1, 2); // PCM
+    put(1, 2); // mono
+    put(rate, 4);
+    put(rate * 2, 4);
+    put(2, 2);
+    put(16, 2);
+    out << "data";
+    put(dataSize, 4);
+    for (uint32_t i = 0; i < samples; ++i)
+        put(uint16_t(level), 2);
+}
+
+// At least a tenth of a second of the level, read as 16-bit or as float samples.
+bool Holds(const std::vector<uint8_t>& audio, int16_t level) {
+    int asShort = 0, asFloat = 0;
+    for (std::size_t at = 0; at + 4 <= audio.size(); at += 2) {
+        int16_t sample;
+        std::memcpy(&sample, &audio[at], 2);
+        asShort += std::abs(sample - level) < 300;
+        if (at % 4 == 0) {
+            float value;
+            std::memcpy(&value, &audio[at], 4);
+            asFloat += std::abs(value - level / 32768.0f) < 0.01f;
+        }
+    }
+    return asShort > 2205 || asFloat > 2205;
+}
+
+// The "*.wav" entries in the order the directory keeps them.
+std::vector<std::string> WaveListing(const fs::path& directory) {
+    std::vector<std::string> names;
+    DIR* listing = opendir(directory.c_str());
+    while (const dirent* entry = readdir(listing))
+        if (fnmatch("*.wav", entry->d_name, FNM_CASEFOLD) == 0)
+            names.push_back(entry->d_name);
+    closedir(listing);
+    return names;
+}
+
+class Chime : public BarTest {};
+
+TEST_F(Chime, FirstChimeMinutePlaysTheFirstListedWaveOnce) {
+    const std::map<std::string, int16_t> levels = {{"high.wav", 12000}, {"low.wav", -12000}};
+    for (const auto& [name, level] : levels)
+        WriteLevelWave(StartDir / name, level);
+    const auto listing = WaveListing(StartDir);
+    ASSERT_EQ(listing.size(), 2u);
+    const int16_t first = levels.at(listing[0]), second = levels.at(listing[1]);
+
+    // Ten seconds before a quarter hour, the clock running ten times as fast.
+    const auto started = std::chrono::steady_clock::now();
+    ASSERT_FALSE(StartBar("@2026-05-03 10:14:50 x10").empty());
+    EXPECT_TRUE(WaitUntil(Patience, [&] { return Holds(ReadBytes(Bar->AudioFile()), first); }))
+        << "the first listed file did not play";
+
+    // By eight seconds the program's clock is past 10:16: every tick of minute 15 has come.
+    std::this_thread::sleep_until(started + std::chrono::seconds(8));
+    const auto audio = ReadBytes(Bar->AudioFile());
+    EXPECT_TRUE(Holds(audio, first));
+    EXPECT_FALSE(Holds(audio, second)) << "a second chime played in the same minute";
+}
+
+} // namespace
+} // namespace kronvel::e2e

@@ -1,0 +1,63 @@
+// Moving the bar by dragging it, and keeping its place.
+#include "tests/e2e/bar_fixture.h"
+
+namespace kronvel::e2e {
+namespace {
+
+class Dragging : public BarTest {};
+
+TEST_F(Dragging, BarFollowsThePointerAndTheReleaseSavesThePlace) {
+    SaveCounter saves(StartDir, "kv.cfg");
+    const std::string bar = StartBar();
+    ASSERT_FALSE(bar.empty());
+    PressAndMove(4 + 100, 4 + 10, 4 + 100 + 230, 4 + 10 + 175);
+    EXPECT_TRUE(WaitUntil(Patience, [&] {
+        const Geometry moved = WindowGeometry(bar);
+        return moved.X == 234 && moved.Y == 179;
+    })) << "the bar does not follow the pointer";
+    EXPECT_EQ(saves.Count(), 0) << "saved before the release";
+    ReleaseButton();
+    EXPECT_TRUE(WaitUntil(Patience, [&] { return saves.Count() == 1; }));
+    const auto record = ReadBytes(ConfigFile());
+    ASSERT_EQ(record.size(), 128u);
+    EXPECT_EQ(Word(record, WindowXOffset), 234);
+    EXPECT_EQ(Word(record, WindowYOffset), 179);
+}
+
+TEST_F(Dragging, ClickWithoutMovingSavesTheSamePlace) {
+    SaveCounter saves(StartDir, "kv.cfg");
+    const std::string bar = StartBar();
+    ASSERT_FALSE(bar.empty());
+    ClickInWindow(bar, 150, 12);
+    EXPECT_TRUE(WaitUntil(Patience, [&] { return saves.Count() == 1; }));
+    const Geometry still = WindowGeometry(bar);
+    EXPECT_EQ(still.X, 4);
+    EXPECT_EQ(still.Y, 4);
+}
+
+TEST_F(Dragging, PlacePartlyOffTheScreenIsKeptForTheNextStart) {
+    SaveCounter saves(StartDir, "kv.cfg");
+    std::string bar = StartBar();
+    ASSERT_FALSE(bar.empty());
+    // Pressed near the panel's right end, released near the screen's corner.
+    PressAndMove(4 + 300, 4 + 12, 50, 2);
+    EXPECT_TRUE(WaitUntil(Patience, [&] { return WindowGeometry(bar).X == -250; }));
+    ReleaseButton();
+    ASSERT_TRUE(WaitUntil(Patience, [&] { return saves.Count() == 1; }));
+    const auto record = ReadBytes(ConfigFile());
+    ASSERT_EQ(record.size(), 128u);
+    EXPECT_EQ(Word(record, WindowXOffset), -250);
+    EXPECT_EQ(Word(record, WindowYOffset), -10);
+
+    // The Close button is still on the screen, at x 99 to 115.
+    ClickInWindow(bar, CloseX, ButtonY);
+    ASSERT_EQ(Bar->WaitForExit(), 0);
+    bar = StartBar();
+    ASSERT_FALSE(bar.empty());
+    const Geometry again = WindowGeometry(bar);
+    EXPECT_EQ(again.X, -250);
+    EXPECT_EQ(again.Y, -10);
+}
+
+} // namespace
+} // namespace kronvel::e2e

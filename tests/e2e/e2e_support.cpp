@@ -1,0 +1,267 @@
+#include "tests/e2e/e2e_support.h"
+
+#include <chrono>
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <fcntl.h>
+#include <fstream>
+#include <iterator>
+#include <sstream>
+#include <sys/inotify.h>
+#include <sys/wait.h>
+#include <thread>
+#include <unistd.h>
+
+namespace kronvel::e2e {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string Quoted(const std::string& text) {
+    std::string quoted = "'";
+    for (const char c : text)
+        quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
+    return quoted + "'";
+}
+
+// xdotool matches names as regular expressions; ours must match only themselves.
+std::string ExactName(const std::string& name) {
+    std::string pattern = "^";
+    for (const char c : name) {
+        if (std::string_view("\\^$.|?*+()[]{}").find(c) != std::string_view::npos)
+            pattern += '\\';
+        pattern += c;
+    }
+    return Quoted(pattern + "$");
+}
+
+std::string Number(double seconds) {
+    return std::to_string(int(seconds + 0.999));
+}
+
+} // namespace
+
+TempDir::TempDir() {
+    std::string pattern = (fs::temp_directory_path() / "kronvel-e2e-XXXXXX").string();
+    if (!mkdtemp(pattern.data()))
+        std::abort();
+    path = pattern;
+}
+
+TempDir::~TempDir() {
+    std::error_code ignored;
+    fs::remove_all(path, ignored);
+}
+
+BarProcess::BarProcess(const fs::path& startDir, const std::string& fakeTime)
+    : logDir(startDir.parent_path()) {
+    const std::string program = KRONVEL_BINARY_DIR "/kronvel";
+    const std::string errors = (logDir / "stderr.txt").string();
+    const std::string audio = AudioFile().string();
+    pid = fork();
+    if (pid != 0)
+        return;
+    // A group of its own: faketime runs the program as its child, and both must go at the end.
+    setpgid(0, 0);
+    if (chdir(startDir.c_str()) != 0)
+        _exit(126);
+    const int errorFile = open(errors.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    dup2(errorFile, STDERR_FILENO);
+    setenv("SDL_AUDIODRIVER", "disk", 1);
+    setenv("SDL_DISKAUDIOFILE", audio.c_str(), 1);
+    if (fakeTime.empty()) {
+        execl(program.c_str(), program.c_str(), nullptr);
+    } else {
+        // The sanitizers want to be first among the libraries; faketime preloads itself.
+        setenv("ASAN_OPTIONS", "verify_asan_link_order=0", 1);
+        execlp("faketime", "faketime", "-f", fakeTime.c_str(), program.c_str(), nullptr);
+    }
+    _exit(127);
+}
+
+BarProcess::~BarProcess() {
+    if (Running()) {
+        kill(-pid, SIGKILL);
+        waitpid(pid, nullptr, 0);
+    }
+}
+
+bool BarProcess::Running() {
+    if (pid <= 0)
+        return false;
+    int status = 0;
+    const pid_t ended = waitpid(pid, &status, WNOHANG);
+    if (ended == 0)
+        return true;
+    exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+    pid = -1;
+    return false;
+}
+
+int BarProcess::WaitForExit(double seconds) {
+    WaitUntil(seconds, [this] { return !Running(); });
+    return Running() ? -1 : exitCode;
+}
+
+std::string BarProcess::StandardError() const {
+    std::ifstream in(logDir / "stderr.txt");
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+std::string Shell(const std::string& command, int* status) {
+    std::string output;
+    FILE* pipe = popen(command.c_str(), "r");
+    char buffer[4096];
+    std::size_t count;
+    while ((count = fread(buffer, 1, sizeof buffer, pipe)) > 0)
+        output.append(buffer, count);
+    const int result = pclose(pipe);
+    if (status)
+        *status = WIFEXITED(result) ? WEXITSTATUS(result) : -1;
+    return output;
+}
+
+std::string WaitForWindow(const std::string& name, double seconds) {
+    const std::string found =
+        Shell("timeout " + Number(seconds) + " xdotool search --sync --onlyvisible --name " +
+              ExactName(name) + " 2>/dev/null");
+    return found.substr(0, found.find('\n'));
+}
+
+bool WindowVisible(const std::string& name) {
+    int status = 0;
+    Shell("xdotool search --onlyvisible --name " + ExactName(name) + " 2>/dev/null", &status);
+    return status == 0;
+}
+
+bool WaitForWindowGone(const std::string& name, double seconds) {
+    return WaitUntil(seconds, [&] { return !WindowVisible(name); });
+}
+
+Geometry WindowGeometry(const std::string& window) {
+    std::istringstream lines(Shell("xdotool getwindowgeometry --shell " + window));
+    Geometry geometry;
+    std::string line;
+    while (std::getline(lines, line)) {
+        const auto equals = line.find('=');
+        if (equals == std::string::npos)
+            continue;
+        const std::string key = line.substr(0, equals);
+        const int value = std::atoi(line.c_str() + equals + 1);
+        if (key == "X")
+            geometry.X = value;
+        else if (key == "Y")
+            geometry.Y = value;
+        else if (key == "WIDTH")
+            geometry.W = value;
+        else if (key == "HEIGHT")
+            geometry.H = value;
+    }
+    return geometry;
+}
+
+void ClickAt(int screenX, int screenY) {
+    Shell("xdotool mousemove " + std::to_string(screenX) + " " + std::to_string(screenY) +
+          " click 1");
+}
+
+void ClickInWindow(const std::string& window, int x, int y) {
+    Shell("xdotool mousemove --window " + window + " " + std::to_string(x) + " " +
+          std::to_string(y) + " click 1");
+}
+
+void PressAndMove(int fromX, int fromY, int toX, int toY) {
+    std::string command =
+        "xdotool mousemove " + std::to_string(fromX) + " " + std::to_string(fromY) + " mousedown 1";
+    // Several steps, as a hand moves: each report comes while the bar may still be moving.
+    for (int step = 1; step <= 4; ++step)
+        command += " mousemove " + std::to_string(fromX + (toX - fromX) * step / 4) + " " +
+                   std::to_string(fromY + (toY - fromY) * step / 4);
+    Shell(command);
+}
+
+void ReleaseButton() {
+    Shell("xdotool mouseup 1");
+}
+
+void PressKeys(const std::string& window, const std::string& keys) {
+    Shell("xdotool windowfocus " + window + " key " + keys);
+}
+
+void TypeText(const std::string& window, const std::string& text) {
+    Shell("xdotool windowfocus " + window + " type " + Quoted(text));
+}
+
+void SendCloseRequest(const std::string& window) {
+    Shell(std::string(KRONVEL_CLOSE_REQUEST_TOOL) + " " + window);
+}
+
+Image Screenshot(const Geometry& area) {
+    const std::string ppm = Shell("import -silent -window root -crop " + std::to_string(area.W) +
+                                  "x" + std::to_string(area.H) + "+" + std::to_string(area.X) +
+                                  "+" + std::to_string(area.Y) + " +repage -depth 8 ppm:-");
+    std::istringstream in(ppm);
+    std::string magic;
+    int maximum = 0;
+    Image image;
+    in >> magic >> image.W >> image.H >> maximum;
+    in.get();
+    if (magic != "P6" || maximum != 255)
+        return {};
+    image.Pixels.resize(std::size_t(image.W) * image.H);
+    in.read(reinterpret_cast<char*>(image.Pixels.data()), std::streamsize(image.Pixels.size() * 3));
+    return image;
+}
+
+SaveCounter::SaveCounter(const fs::path& directory, const std::string& name) : name(name) {
+    watch = inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+    inotify_add_watch(watch, directory.c_str(), IN_MODIFY | IN_CLOSE_WRITE | IN_MOVED_TO);
+}
+
+SaveCounter::~SaveCounter() {
+    close(watch);
+}
+
+int SaveCounter::Count() {
+    alignas(inotify_event) char buffer[4096];
+    ssize_t length;
+    while ((length = read(watch, buffer, sizeof buffer)) > 0) {
+        for (char* at = buffer; at < buffer + length;) {
+            const auto* event = reinterpret_cast<const inotify_event*>(at);
+            if (event->len > 0 && name == event->name) {
+                // Loading opens the file for writing too, but writes nothing.
+                if (event->mask & IN_MODIFY)
+                    written = true;
+                if ((event->mask & IN_MOVED_TO) || ((event->mask & IN_CLOSE_WRITE) && written))
+                    ++count;
+                if (event->mask & IN_CLOSE_WRITE)
+                    written = false;
+            }
+            at += sizeof(inotify_event) + event->len;
+        }
+    }
+    return count;
+}
+
+std::vector<uint8_t> ReadBytes(const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+void WriteBytes(const fs::path& file, const std::vector<uint8_t>& bytes) {
+    std::ofstream out(file, std::ios::binary);
+    out.write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
+}
+
+bool WaitUntil(double seconds, const std::function<bool()>& done) {
+    const auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+    while (!done()) {
+        if (std::chrono::steady_clock::now() > end)
+            return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    return true;
+}
+
+} // namespace kronvel::e2e

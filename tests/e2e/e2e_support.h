@@ -1,0 +1,108 @@
+#pragma once
+// The real program as a user starts it: its own process in a fresh directory, found and driven
+// on the test's display with xdotool, its screen read back with ImageMagick.
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <sys/types.h>
+#include <vector>
+
+namespace kronvel::e2e {
+
+inline constexpr double Patience = 30; // seconds any awaited condition may take
+
+// A fresh directory, removed with everything in it at the end.
+class TempDir {
+  public:
+    TempDir();
+    ~TempDir();
+    TempDir(const TempDir&) = delete;
+    TempDir& operator=(const TempDir&) = delete;
+    const std::filesystem::path& Path() const { return path; }
+
+  private:
+    std::filesystem::path path;
+};
+
+// build/kronvel started in `startDir`, with SDL's disk audio writing into the test's directory.
+// `fakeTime`, when given, is a faketime specification for the whole process.
+class BarProcess {
+  public:
+    BarProcess(const std::filesystem::path& startDir, const std::string& fakeTime = "");
+    ~BarProcess(); // a program still running is killed
+    BarProcess(const BarProcess&) = delete;
+    BarProcess& operator=(const BarProcess&) = delete;
+
+    // The exit code; -1 when the program does not end within the bound.
+    int WaitForExit(double seconds = Patience);
+    bool Running();
+    std::string StandardError() const;
+    std::filesystem::path AudioFile() const { return logDir / "audio.raw"; }
+
+  private:
+    std::filesystem::path logDir;
+    pid_t pid = -1;
+    int exitCode = -1;
+};
+
+struct Geometry {
+    int X = 0, Y = 0, W = 0, H = 0;
+};
+
+// Runs a shell command; its standard output, and its exit status in `status` when given.
+std::string Shell(const std::string& command, int* status = nullptr);
+
+// The id of the visible window whose name is exactly `name`; empty when none comes.
+std::string WaitForWindow(const std::string& name, double seconds = Patience);
+bool WindowVisible(const std::string& name);
+bool WaitForWindowGone(const std::string& name, double seconds = Patience);
+Geometry WindowGeometry(const std::string& window);
+
+// Pointer and keys, through the X test extension as a user's own input arrives.
+void ClickAt(int screenX, int screenY);
+void ClickInWindow(const std::string& window, int x, int y);
+// The left button pressed at one screen point and moved in a few steps to another, still held.
+void PressAndMove(int fromX, int fromY, int toX, int toY);
+void ReleaseButton();
+void PressKeys(const std::string& window, const std::string& keys);
+void TypeText(const std::string& window, const std::string& text);
+// WM_DELETE_WINDOW, as a window manager asks a window to close.
+void SendCloseRequest(const std::string& window);
+
+struct Pixel {
+    uint8_t R, G, B;
+    bool operator==(const Pixel&) const = default;
+};
+
+struct Image {
+    int W = 0, H = 0;
+    std::vector<Pixel> Pixels;
+    Pixel At(int x, int y) const { return Pixels[std::size_t(y) * W + x]; }
+};
+
+// The screen's pixels in the rectangle, as they show now.
+Image Screenshot(const Geometry& area);
+
+// Counts the saves of one file: each time it is written and closed, or renamed into place.
+class SaveCounter {
+  public:
+    SaveCounter(const std::filesystem::path& directory, const std::string& name);
+    ~SaveCounter();
+    SaveCounter(const SaveCounter&) = delete;
+    SaveCounter& operator=(const SaveCounter&) = delete;
+    int Count();
+
+  private:
+    int watch = -1;
+    std::string name;
+    int count = 0;
+    bool written = false;
+};
+
+std::vector<uint8_t> ReadBytes(const std::filesystem::path& file);
+void WriteBytes(const std::filesystem::path& file, const std::vector<uint8_t>& bytes);
+// Polls until `done` holds; false when the bound passes first.
+bool WaitUntil(double seconds, const std::function<bool()>& done);
+
+} // namespace kronvel::e2e

@@ -1,0 +1,78 @@
+// Starting the bar, and the two ways of closing it.
+#include "tests/e2e/bar_fixture.h"
+
+namespace kronvel::e2e {
+namespace {
+
+// The record that the defaults give in `startDir`, at (4, 4).
+void ExpectDefaultRecord(const std::vector<uint8_t>& record,
+                         const std::filesystem::path& startDir) {
+    ASSERT_EQ(record.size(), 128u);
+    const int flags[12] = {1, 1, 1, 1, 1, 1, 1, 0, 0, 1, 1, 1};
+    for (int i = 0; i < 12; ++i)
+        EXPECT_EQ(Word(record, 2 * i), flags[i]) << "flag word " << i;
+    EXPECT_EQ(Text(record, IntervalOffset), "15");
+    EXPECT_EQ(Text(record, WavePathOffset), (startDir / "realbird.wav").string());
+    EXPECT_EQ(Word(record, WindowXOffset), 4);
+    EXPECT_EQ(Word(record, WindowYOffset), 4);
+}
+
+class LifeCycle : public BarTest {};
+
+TEST_F(LifeCycle, FirstStartShowsTheBarAtItsDefaultPlaceAndWritesNothing) {
+    const std::string bar = StartBar();
+    ASSERT_FALSE(bar.empty());
+    const Geometry geometry = WindowGeometry(bar);
+    EXPECT_EQ(geometry.X, 4);
+    EXPECT_EQ(geometry.Y, 4);
+    EXPECT_EQ(geometry.W, 370);
+    EXPECT_EQ(geometry.H, 23);
+    // Some black text in the panel: the status line shows.
+    EXPECT_TRUE(WaitUntil(Patience, [] {
+        const Image panel = Screenshot({4 + 8, 4 + 3, 100, 16});
+        for (const Pixel& pixel : panel.Pixels)
+            if (pixel.R < 64 && pixel.G < 64 && pixel.B < 64)
+                return true;
+        return false;
+    }));
+    EXPECT_FALSE(std::filesystem::exists(ConfigFile()));
+}
+
+TEST_F(LifeCycle, CloseButtonSavesOnceAndEndsWithCodeZero) {
+    SaveCounter saves(StartDir, "kv.cfg");
+    const std::string bar = StartBar();
+    ASSERT_FALSE(bar.empty());
+    ClickInWindow(bar, CloseX, ButtonY);
+    EXPECT_EQ(Bar->WaitForExit(), 0);
+    EXPECT_EQ(saves.Count(), 1);
+    ExpectDefaultRecord(ReadBytes(ConfigFile()), StartDir);
+    EXPECT_FALSE(WindowVisible(BarName));
+}
+
+TEST_F(LifeCycle, CloseRequestSavesOnceAndEndsWithCodeZero) {
+    SaveCounter saves(StartDir, "kv.cfg");
+    const std::string bar = StartBar();
+    ASSERT_FALSE(bar.empty());
+    SendCloseRequest(bar);
+    EXPECT_EQ(Bar->WaitForExit(), 0);
+    EXPECT_EQ(saves.Count(), 1);
+    ExpectDefaultRecord(ReadBytes(ConfigFile()), StartDir);
+}
+
+TEST_F(LifeCycle, ShortConfigFileStopsWithRuntimeError100BeforeAnyBar) {
+    WriteBytes(ConfigFile(), std::vector<uint8_t>(127, 0));
+    Bar = std::make_unique<BarProcess>(StartDir);
+    const std::string box = WaitForWindow("Error");
+    ASSERT_FALSE(box.empty());
+    EXPECT_TRUE(WaitUntil(Patience, [&] {
+        return Bar->StandardError().find("Runtime error 100 at ") != std::string::npos;
+    }));
+    EXPECT_FALSE(WindowVisible(BarName));
+    PressKeys(box, "Return");
+    EXPECT_EQ(Bar->WaitForExit(), 100);
+    EXPECT_FALSE(WindowVisible(BarName));
+    EXPECT_EQ(ReadBytes(ConfigFile()).size(), 127u);
+}
+
+} // namespace
+} // namespace kronvel::e2e
