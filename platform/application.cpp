@@ -18,6 +18,7 @@ Application* current = nullptr;
 
 Application::Application(std::string_view name) : Name(name) {
     current = this;
+    ResetQuit();
 }
 
 Application::~Application() {
@@ -36,7 +37,6 @@ int Application::Run() {
                      Name.c_str());
         return 1;
     }
-    ResetQuit();
     InitMainWindow();
     if (!MainWindow || !MainWindow->Create()) {
         ApplicationError(EM_INVALIDMAINWINDOW);

@@ -1,0 +1,55 @@
+#pragma once
+// A second connection to the X server, for reading what the screen shows and for acting as
+// the window manager would.
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+struct _XDisplay;
+
+namespace kronvel::test {
+
+// An X window's id; Xlib's own header stays out of the tests, its macros clash with theirs.
+using XWindowId = unsigned long;
+
+struct Rgb {
+    uint8_t R, G, B;
+    bool operator==(const Rgb&) const = default;
+};
+
+// An image of w x h screen pixels, row by row.
+struct Pixels {
+    int W = 0, H = 0;
+    std::vector<Rgb> Data;
+    Rgb At(int x, int y) const { return Data[std::size_t(y) * W + x]; }
+};
+
+class XScreen {
+  public:
+    XScreen();
+    ~XScreen();
+    XScreen(const XScreen&) = delete;
+    XScreen& operator=(const XScreen&) = delete;
+
+    Pixels Read(int x, int y, int w, int h);
+    // The top-level window with this title, 0 when none is mapped.
+    XWindowId FindByTitle(const std::string& title);
+    // Position on the screen and size, false when the window is not there.
+    bool Geometry(XWindowId window, int& x, int& y, int& w, int& h);
+    // A property's bytes, empty when the window has none.
+    std::string Property(XWindowId window, const char* name);
+    // WM_DELETE_WINDOW in a WM_PROTOCOLS message, as a window manager's close button sends.
+    void SendCloseRequest(XWindowId window);
+
+  private:
+    _XDisplay* display;
+};
+
+// Dispatches messages until the condition holds; false after a generous bound.
+bool PumpUntil(const std::function<bool()>& condition, double seconds = 10);
+
+// Runs xdotool with the arguments, e.g. "mousemove 10 20 click 1".
+void Xdotool(const std::string& arguments);
+
+} // namespace kronvel::test
