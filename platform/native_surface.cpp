@@ -18,10 +18,6 @@ void Surface::Resize(int w, int h) {
     if (pixmap && w == width && h == height) {
         return;
     }
-    if (!fl_gc) {
-        // Drawing before any window has been shown needs a context of its own.
-        fl_gc = XCreateGC(fl_display, RootWindow(fl_display, fl_screen), 0, nullptr);
-    }
     const Fl_Offscreen grown = fl_create_offscreen(w, h);
     const Fl_Offscreen old = pixmap;
     const int oldWidth = width, oldHeight = height;
@@ -41,9 +37,22 @@ void Surface::Resize(int w, int h) {
     }
 }
 
+namespace {
+
+// The stores draw with a graphics context of their own: before any window has been shown FLTK
+// has none.
+GC StoreContext() {
+    static const GC context = XCreateGC(fl_display, RootWindow(fl_display, fl_screen), 0, nullptr);
+    return context;
+}
+
+} // namespace
+
 void Surface::Begin() {
     savedWindow = fl_window;
+    savedContext = fl_gc;
     fl_window = pixmap;
+    fl_gc = StoreContext();
     savedDevice = Fl_Surface_Device::surface();
     Fl_Display_Device::display_device()->set_current();
     fl_push_no_clip();
@@ -52,6 +61,7 @@ void Surface::Begin() {
 void Surface::End() {
     fl_pop_clip();
     fl_window = savedWindow;
+    fl_gc = savedContext;
     savedDevice->set_current();
 }
 

@@ -28,6 +28,7 @@ class Surface {
     int width = 0;
     int height = 0;
     ::Window savedWindow = 0;
+    GC savedContext = nullptr;
     Fl_Surface_Device* savedDevice = nullptr;
 };
 
