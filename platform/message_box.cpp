@@ -39,6 +39,7 @@ class StopIcon : public Fl_Box {
 
 struct Choice {
     const char* Label;
+    int Key;
     int Result;
 };
 
@@ -48,8 +49,8 @@ class MessageWindow : public Fl_Double_Window {
     MessageWindow(const char* text, const char* caption, uint32_t type)
         : Fl_Double_Window(100, 100, caption) {
         const bool yesNo = (type & MB_TYPEMASK) == MB_YESNO;
-        choices = yesNo ? std::vector<Choice>{{"&Yes", IDYES}, {"&No", IDNO}}
-                        : std::vector<Choice>{{"OK", IDOK}};
+        choices = yesNo ? std::vector<Choice>{{"Yes", 'y', IDYES}, {"No", 'n', IDNO}}
+                        : std::vector<Choice>{{"OK", 0, IDOK}};
         fl_font(SystemFont(), SystemFontSize);
         int textW = 0, textH = 0;
         fl_measure(text, textW, textH, 0);
@@ -68,12 +69,13 @@ class MessageWindow : public Fl_Double_Window {
         body->copy_label(text);
         body->labelfont(SystemFont());
         body->labelsize(SystemFontSize);
-        body->align(FL_ALIGN_LEFT | FL_ALIGN_INSIDE | FL_ALIGN_WRAP);
+        body->align(FL_ALIGN_LEFT | FL_ALIGN_INSIDE);
         int x = (width - buttonsW) / 2;
         for (std::size_t i = 0; i < choices.size(); ++i) {
             auto* button =
                 new BorButton(x, height - 12 - buttonH, buttonW, buttonH, choices[i].Label);
             button->SetDefault(i == 0);
+            button->shortcut(choices[i].Key);
             button->callback(OnButton, &choices[i]);
             x += buttonW + gap;
         }
