@@ -17,7 +17,3 @@ set(KRONVEL_DESKTOP_SOURCES
     window.cpp
     window_registry.cpp
 )
-
-# The desktop half talks to X itself too (placing windows exactly, its backing stores).
-find_package(X11 REQUIRED)
-cmake_language(DEFER CALL target_link_libraries kronvel_platform PRIVATE X11::X11)
