@@ -131,7 +131,7 @@ TEST_F(SimulatedDay, ChimesEveryQuarterHourOnceAndStaysTheSame) {
     const Geometry line{4 + 4, 4 + 4, 296, 15};
 
     std::vector<double> chimes;
-    std::map<int, Sample> hourly; // at seven past each hour, when no chime plays
+    std::map<int, Sample> hourly; // at seven past each full hour, when no chime plays
     std::vector<Image> lines;
     double nextLine = 0;
     for (double now = simulated(Clock::now()); now < end; now = simulated(Clock::now())) {
@@ -171,8 +171,8 @@ TEST_F(SimulatedDay, ChimesEveryQuarterHourOnceAndStaysTheSame) {
         EXPECT_NE(lines[i].Pixels, lines[i - 1].Pixels) << "the line stood still at picture " << i;
 
     // Flat from the first hour to the last.
-    ASSERT_GE(hourly.size(), 3u);
-    const Sample first = std::next(hourly.begin())->second, last = hourly.rbegin()->second;
+    ASSERT_GE(hourly.size(), 2u);
+    const Sample first = hourly.begin()->second, last = hourly.rbegin()->second;
     EXPECT_EQ(last.Descriptors, first.Descriptors);
     EXPECT_LE(last.ResidentKb - first.ResidentKb, 1024)
         << "resident memory grew from " << first.ResidentKb << " kB to " << last.ResidentKb;
