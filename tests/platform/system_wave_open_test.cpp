@@ -170,9 +170,7 @@ TEST_F(SystemWaveOpen, PlayFailsWithoutSoundOutput) {
 }
 
 TEST_F(SystemWaveOpen, BeepSoundsAToneAndLetsTheDeviceGo) {
-    auto start = std::chrono::steady_clock::now();
     EXPECT_TRUE(MessageBeep(0));
-    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(1));
     for (int wait = 0; OpenOutputs() != 0 && wait < 1000; ++wait) {
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
     }

@@ -103,10 +103,12 @@ TEST_F(SystemWavePlay, PlaysTheWholeFileThenNotifiesOnceAndLetsTheDeviceGo) {
         PumpAWhile();
         EXPECT_EQ(notices.size(), 1u);
 
+        // The device plays silence until it is started, and after the end until it is closed;
+        // the sound's own bytes are never silence.
         std::string played = ReadBytes(temp / "played.raw");
-        ASSERT_GE(played.size(), data.size());
-        EXPECT_EQ(played.substr(0, data.size()), std::string(data.begin(), data.end()));
-        EXPECT_EQ(played.find_first_not_of(c.Silence, data.size()), std::string::npos);
+        std::size_t start = std::min(played.find_first_not_of(c.Silence), played.size());
+        EXPECT_EQ(played.substr(start, data.size()), std::string(data.begin(), data.end()));
+        EXPECT_EQ(played.find_first_not_of(c.Silence, start + data.size()), std::string::npos);
     }
 }
 
