@@ -30,9 +30,17 @@ inline std::string Text(const std::vector<uint8_t>& record, std::size_t offset) 
 class BarTest : public ::testing::Test {
   protected:
     BarTest() { std::filesystem::create_directory(StartDir); }
+    ~BarTest() override {
+        Bar.reset();
+        WaitForWindowGone(BarName);
+    }
 
-    // Starts the bar and waits for its window; the window id, or empty when none came.
+    // Starts the bar and waits for its window; the window id, or empty when none came. The
+    // window of a bar that ended before must be gone first, or it would be found instead.
     std::string StartBar(const std::string& fakeTime = "") {
+        Bar.reset();
+        if (!WaitForWindowGone(BarName))
+            return "";
         Bar = std::make_unique<BarProcess>(StartDir, fakeTime);
         return WaitForWindow(BarName);
     }

@@ -74,7 +74,9 @@ BarProcess::BarProcess(const fs::path& startDir, const std::string& fakeTime)
         execl(program.c_str(), program.c_str(), nullptr);
     } else {
         // The sanitizers want to be first among the libraries; faketime preloads itself.
-        setenv("ASAN_OPTIONS", "verify_asan_link_order=0", 1);
+        const char* options = getenv("ASAN_OPTIONS");
+        const std::string asan = std::string(options ? options : "") + ":verify_asan_link_order=0";
+        setenv("ASAN_OPTIONS", asan.c_str(), 1);
         execlp("faketime", "faketime", "-f", fakeTime.c_str(), program.c_str(), nullptr);
     }
     _exit(127);
