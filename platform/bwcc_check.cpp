@@ -18,7 +18,7 @@ BwccCheck::BwccCheck(int x, int y, int w, int h, const char* text)
     type(FL_TOGGLE_BUTTON);
     box(FL_FLAT_BOX);
     color(bwcc::Face());
-    labelfont(bwcc::TextFont);
+    labelfont(bwcc::TextFont());
     labelsize(bwcc::TextSize);
 }
 

@@ -12,15 +12,14 @@ BwccDialogFace::BwccDialogFace(int w, int h, const char* caption) : Fl_Double_Wi
     color(bwcc::Face());
 }
 
+// FLTK's own groups would move the focus on an Enter that no control takes.
 int BwccDialogFace::handle(int event) {
-    if (Fl_Double_Window::handle(event))
-        return 1;
     const bool enter = Fl::event_key() == FL_Enter || Fl::event_key() == FL_KP_Enter;
     if (event == FL_SHORTCUT && enter && OnEnter) {
         OnEnter();
         return 1;
     }
-    return 0;
+    return Fl_Double_Window::handle(event);
 }
 
 } // namespace kronvel

@@ -1,6 +1,6 @@
 #pragma once
 // Internal: the "BorDlg" dialog window, a light grey face with a caption and no system menu.
-// Enter that no control takes is the default button; Escape and the window manager's close
+// Enter that no control takes is OK; Escape and the window manager's close
 // button run the window's callback.
 #include <FL/Fl_Double_Window.H>
 

@@ -1,5 +1,7 @@
 #pragma once
 // Internal: the colours and the text face that every dialog control of ours shares.
+#include "platform/native_font.h"
+
 #include <FL/Enumerations.H>
 
 namespace kronvel::bwcc {
@@ -14,8 +16,10 @@ inline Fl_Color Light() {
     return FL_WHITE;
 }
 
-inline constexpr Fl_Font TextFont = FL_HELVETICA_BOLD;
-inline constexpr Fl_Fontsize TextSize = 12;
+inline Fl_Font TextFont() {
+    return SystemFont();
+}
+inline constexpr Fl_Fontsize TextSize = SystemFontSize;
 
 // The dotted ring of the control that has the keyboard.
 void DrawFocusRing(int x, int y, int w, int h);

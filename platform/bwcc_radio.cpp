@@ -18,7 +18,7 @@ BwccRadio::BwccRadio(int x, int y, int w, int h, const char* text, int group)
     copy_label(text);
     box(FL_FLAT_BOX);
     color(bwcc::Face());
-    labelfont(bwcc::TextFont);
+    labelfont(bwcc::TextFont());
     labelsize(bwcc::TextSize);
 }
 

@@ -25,7 +25,7 @@ BwccShade::BwccShade(int x, int y, int w, int h, const char* text, Kind kind)
     copy_label(text);
     box(FL_NO_BOX);
     align(FL_ALIGN_INSIDE);
-    labelfont(bwcc::TextFont);
+    labelfont(bwcc::TextFont());
     labelsize(bwcc::TextSize);
 }
 

@@ -2,6 +2,7 @@
 // Modal dialogs from templates, with a transfer buffer.
 #include "platform/window.h"
 
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -10,9 +11,15 @@ namespace kronvel {
 inline constexpr int IDOK = 1;
 inline constexpr int IDCANCEL = 2;
 
+// The code that "Error code = %d. Continue?" reports, and that No ends the program with, when a
+// dialog's template or one of its control classes is not found.
+inline constexpr int DialogNotCreated = 2;
+
 class Dialog : public Window {
-public:
+  public:
+    // The dialog is modal to its parent but belongs to its caller, who destroys it.
     Dialog(Window* parent, std::string_view resourceName);
+    ~Dialog() override;
 
     // The buffer holds the control objects' parts in the order the objects were created.
     void SetTransferBuffer(void* buffer) { transferBuffer = buffer; }
@@ -25,8 +32,13 @@ public:
 
     std::string ResourceName;
 
-private:
+    // The widgets of a running dialog; known only inside the layer.
+    struct Native;
+    Native* NativeSide() const { return native.get(); }
+
+  private:
     void* transferBuffer = nullptr;
+    std::unique_ptr<Native> native;
 };
 
 } // namespace kronvel

@@ -7,6 +7,8 @@
 #include "platform/dialog_edit.h"
 #include "platform/dialog_push_button.h"
 #include "platform/dialog_static.h"
+#include "platform/native_bor_button.h"
+#include "platform/native_resources.h"
 #include "platform/styles.h"
 
 #include <string>
@@ -49,10 +51,15 @@ Fl_Widget* MakeStatic(const Place& p) {
 }
 
 // Like the look it follows, a "BorBtn" of the standard OK or Cancel identifier wears that word,
-// whatever its text.
+// whatever its text. A bitmap button shows the pictures numbered by its identifier.
 Fl_Widget* MakeBorButton(const Place& p) {
     const char* text = p.Id == IDOK ? "OK" : p.Id == IDCANCEL ? "Cancel" : p.Text.c_str();
-    return new DialogPushButton(p.X, p.Y, p.W, p.H, text, (p.Style & 0xF) == BS_DEFPUSHBUTTON);
+    auto* button = new BorButton(p.X, p.Y, p.W, p.H, text);
+    button->SetDefault((p.Style & 0xF) == BS_DEFPUSHBUTTON);
+    if (p.Style & BBS_BITMAP)
+        button->SetPictures(FindBitmap(uint16_t(p.Id + 1000)), FindBitmap(uint16_t(p.Id + 3000)),
+                            FindBitmap(uint16_t(p.Id + 5000)));
+    return button;
 }
 
 Fl_Widget* MakePushButton(const Place& p) {

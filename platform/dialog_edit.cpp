@@ -7,7 +7,7 @@ namespace kronvel {
 DialogEdit::DialogEdit(int x, int y, int w, int h) : Fl_Input(x, y, w, h, nullptr) {
     box(FL_BORDER_BOX);
     color(FL_WHITE);
-    textfont(bwcc::TextFont);
+    textfont(bwcc::TextFont());
     textsize(bwcc::TextSize);
     // Enter belongs to the dialog's default button.
     when(FL_WHEN_NEVER);

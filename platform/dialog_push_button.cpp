@@ -13,7 +13,7 @@ DialogPushButton::DialogPushButton(int x, int y, int w, int h, const char* text,
     box(FL_UP_BOX);
     down_box(FL_DOWN_BOX);
     color(bwcc::Face());
-    labelfont(bwcc::TextFont);
+    labelfont(bwcc::TextFont());
     labelsize(bwcc::TextSize);
 }
 

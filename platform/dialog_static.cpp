@@ -9,7 +9,7 @@ DialogStatic::DialogStatic(int x, int y, int w, int h, const char* text, bool ce
     copy_label(text);
     box(FL_FLAT_BOX);
     color(bwcc::Face());
-    labelfont(bwcc::TextFont);
+    labelfont(bwcc::TextFont());
     labelsize(bwcc::TextSize);
     // Texts are the system's own words, never symbols or mnemonics.
     align((centred ? FL_ALIGN_CENTER : FL_ALIGN_LEFT) | FL_ALIGN_INSIDE | FL_ALIGN_CLIP);

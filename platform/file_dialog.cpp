@@ -3,7 +3,9 @@
 #include "platform/dialog.h"
 #include "platform/directory.h"
 #include "platform/messages.h"
+#include "platform/native_display.h"
 
+#include <FL/Fl.H>
 #include <FL/Fl_File_Chooser.H>
 
 #include <algorithm>
@@ -40,6 +42,8 @@ void FollowDirectory(Fl_File_Chooser& chooser, std::string& current) {
 
 int ExecFileOpenDialog(Window* parent, std::span<char, 80> name) {
     (void)parent; // the chooser is modal to every window of the program
+    if (!OpenDisplay())
+        return IDCANCEL;
     const std::string specification(name.data(), strnlen(name.data(), name.size()));
 
     // CREATE takes a typed name that has no extension yet; the New Folder button has no place in
@@ -56,6 +60,7 @@ int ExecFileOpenDialog(Window* parent, std::span<char, 80> name) {
         if (quitting)
             chooser.hide();
     }
+    Fl::flush();
 
     const char* chosen = chooser.value();
     if (quitting || !chosen || !*chosen)

@@ -1,1 +1,8 @@
-# Tests of dialogs, their controls and the file-open dialog.
+kronvel_gtest(dialog_transfer_tests
+    SOURCES dialog_transfer_test.cpp dialog_driver.cpp
+    LIBS kronvel_platform
+    DISPLAY)
+kronvel_gtest(dialog_file_open_tests
+    SOURCES dialog_file_open_test.cpp dialog_driver.cpp
+    LIBS kronvel_platform
+    DISPLAY)

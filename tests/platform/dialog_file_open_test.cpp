@@ -1,0 +1,100 @@
+// The file-open dialog driven with real X input in a directory of our own.
+#include "platform/dialog.h"
+#include "platform/directory.h"
+#include "platform/file_dialog.h"
+#include "tests/platform/dialog_driver.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+namespace kronvel {
+namespace {
+
+namespace fs = std::filesystem;
+using test::ActOn;
+using test::Driver;
+
+constexpr const char* Caption = "File Open";
+
+class FileOpenDialog : public testing::Test {
+  protected:
+    void SetUp() override {
+        char pattern[] = "/tmp/kronvel-open-XXXXXX";
+        ASSERT_NE(mkdtemp(pattern), nullptr);
+        root = pattern;
+        fs::create_directory(root / "Sub");
+        for (const char* file : {"Bird.WAV", "chime.wav", "notes.txt", "Sub/Low.wav"})
+            std::ofstream(root / file) << "RIFF";
+        startDir = fs::current_path();
+        fs::current_path(root);
+    }
+
+    void TearDown() override {
+        fs::current_path(startDir);
+        fs::remove_all(root);
+    }
+
+    // Runs the dialog over a buffer holding "*.wav" while the user types `commands`.
+    int Run(const std::vector<std::string>& commands) {
+        Driver user([&] {
+            if (!ActOn(Caption, commands)) {
+                ADD_FAILURE() << "xdotool could not play the user";
+                test::Xdotool("key Escape");
+            }
+        });
+        return ExecFileOpenDialog(nullptr, name);
+    }
+
+    std::string Name() const { return name; }
+
+    fs::path root;
+    fs::path startDir;
+    char name[80] = "*.wav";
+};
+
+TEST_F(FileOpenDialog, OkGivesTheFullPathWithTheExtensionAdded) {
+    EXPECT_EQ(Run({"type chime", "key Return"}), IDOK);
+    EXPECT_EQ(Name(), (root / "chime.wav").string());
+}
+
+TEST_F(FileOpenDialog, NameKeepsItsLetterCase) {
+    EXPECT_EQ(Run({"type Bird.WAV", "key Return"}), IDOK);
+    EXPECT_EQ(Name(), (root / "Bird.WAV").string());
+}
+
+TEST_F(FileOpenDialog, NameWithoutExtensionKeepsItsCaseAndGetsTheExtension) {
+    EXPECT_EQ(Run({"type BIRD", "key Return"}), IDOK);
+    EXPECT_EQ(Name(), (root / "BIRD.wav").string());
+}
+
+TEST_F(FileOpenDialog, OpenedDirectoryBecomesCurrentAndHoldsTheChoice) {
+    EXPECT_EQ(Run({"type Sub/", "type Low", "key Return"}), IDOK);
+    EXPECT_EQ(Name(), (root / "Sub" / "Low.wav").string());
+    EXPECT_EQ(GetCurrentDirectory(), (root / "Sub").string());
+}
+
+TEST_F(FileOpenDialog, CancelLeavesTheBufferButNotTheDirectory) {
+    EXPECT_EQ(Run({"type Sub/", "key Escape"}), IDCANCEL);
+    EXPECT_EQ(Name(), "*.wav");
+    EXPECT_EQ(GetCurrentDirectory(), (root / "Sub").string());
+}
+
+TEST_F(FileOpenDialog, CancelWithoutOpeningLeavesTheDirectory) {
+    EXPECT_EQ(Run({"key Escape"}), IDCANCEL);
+    EXPECT_EQ(Name(), "*.wav");
+    EXPECT_EQ(GetCurrentDirectory(), root.string());
+}
+
+TEST_F(FileOpenDialog, PathIsCutTo79Characters) {
+    const std::string longName(90, 'x');
+    EXPECT_EQ(Run({"key End", "type " + longName, "key Return"}), IDOK);
+    EXPECT_EQ(Name(), (root / longName).string().substr(0, 79));
+}
+
+} // namespace
+} // namespace kronvel

@@ -1,0 +1,274 @@
+// A dialog from a small template of our own, driven with real X input: what reaches the
+// transfer buffer on OK, and what does not on Cancel and Escape.
+#include "platform/dialog.h"
+#include "platform/dialog_controls.h"
+#include "platform/resources.h"
+#include "platform/styles.h"
+#include "platform/timer.h"
+#include "tests/platform/dialog_driver.h"
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <chrono>
+#include <cstring>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace kronvel {
+namespace {
+
+using test::ActOn;
+using test::Driver;
+
+constexpr uint32_t Check = BS_AUTOCHECKBOX | WS_TABSTOP;
+constexpr uint32_t Radio = BS_AUTORADIOBUTTON;
+constexpr uint32_t Field = WS_BORDER | ES_LEFT | WS_TABSTOP;
+
+// 1 unit is 2 pixels: "Blue" sits at pixels (160, 68) to (240, 88).
+constexpr ControlTemplate Controls[] = {
+    {1, "BorBtn", "OK", 10, 95, 32, 20, BS_DEFPUSHBUTTON | WS_TABSTOP},
+    {2, "BorBtn", "Cancel", 50, 95, 32, 20, BS_PUSHBUTTON | WS_TABSTOP},
+    {101, "BorCheck", "First", 10, 10, 60, 10, Check},
+    {102, "BorCheck", "Second", 10, 22, 60, 10, Check},
+    {111, "BorRadio", "Red", 80, 10, 40, 10, Radio},
+    {112, "BorRadio", "Green", 80, 22, 40, 10, Radio},
+    {113, "BorRadio", "Blue", 80, 34, 40, 10, Radio},
+    {121, "Edit", "", 10, 50, 40, 12, Field},
+    {122, "Edit", "", 60, 50, 90, 12, Field},
+    {130, "Button", "Fill", 100, 95, 32, 20, BS_PUSHBUTTON | WS_TABSTOP},
+    {-1, "Static", "Colour", 80, 0, 40, 8, SS_LEFT},
+};
+
+constexpr DialogTemplate Template = {
+    "TRANSFER", "Transfer Test", "BorDlg", 0, 0, 160, 120, WS_POPUP | WS_CAPTION | DS_MODALFRAME,
+    Controls,
+};
+constexpr DialogTemplate Dialogs[] = {Template};
+
+// The parts in the order the control objects are made.
+struct Buffer {
+    uint16_t First, Second, Red, Green, Blue;
+    char Short[4];
+    char Long[20];
+};
+
+constexpr const char* Caption = "Transfer Test";
+constexpr const char* LongText = "abcdefghijklmnopqrstuvwxyz0123";
+
+// The dialog with its control objects, run over `buffer` while `part` plays the user.
+class TransferDialog : public Dialog {
+  public:
+    explicit TransferDialog(Window* parent = nullptr) : Dialog(parent, "TRANSFER") {
+        for (uint16_t id : {101, 102, 111, 112, 113})
+            new CheckBox(this, id);
+        new Edit(this, 121, sizeof(Buffer::Short));
+        new Edit(this, 122, sizeof(Buffer::Long));
+        OnCommand(130, [this](Message&) { SetDlgItemText(HWindow, 122, LongText); });
+    }
+};
+
+class DialogTransfer : public testing::Test {
+  protected:
+    static void SetUpTestSuite() {
+        static const ResourceTable table{Dialogs, {}, 0};
+        UseResources(table);
+    }
+
+    int Run(Buffer& buffer, const std::vector<std::string>& commands) {
+        TransferDialog dialog;
+        dialog.SetTransferBuffer(&buffer);
+        Driver user([&] {
+            if (!ActOn(Caption, commands)) {
+                ADD_FAILURE() << "xdotool could not play the user";
+                PostMessage(dialog.HWindow, WM_COMMAND, IDCANCEL, 0);
+            }
+        });
+        return dialog.Execute();
+    }
+
+    static Buffer Loaded() {
+        Buffer buffer{1, 0, 0, 1, 0, "ab", "hello"};
+        return buffer;
+    }
+};
+
+std::string Text(const char* part, std::size_t size) {
+    return std::string(part, strnlen(part, size));
+}
+
+TEST_F(DialogTransfer, OkWithoutChangesGivesBackWhatWasLoaded) {
+    Buffer buffer = Loaded();
+    EXPECT_EQ(Run(buffer, {"key Return"}), IDOK);
+    EXPECT_EQ(buffer.First, 1);
+    EXPECT_EQ(buffer.Second, 0);
+    EXPECT_EQ(buffer.Red, 0);
+    EXPECT_EQ(buffer.Green, 1);
+    EXPECT_EQ(buffer.Blue, 0);
+    EXPECT_EQ(Text(buffer.Short, 4), "ab");
+    EXPECT_EQ(Text(buffer.Long, 20), "hello");
+}
+
+struct RadioCase {
+    const char* Name;
+    uint16_t Red, Green, Blue;
+};
+
+class RadioCombinations : public DialogTransfer, public testing::WithParamInterface<RadioCase> {};
+
+// Each radio button is set by itself from its word, so two set or none set stays so.
+TEST_P(RadioCombinations, ShowAsLoadedAndComeBackUnchanged) {
+    const RadioCase c = GetParam();
+    Buffer buffer{0, 0, c.Red, c.Green, c.Blue, "", ""};
+    EXPECT_EQ(Run(buffer, {"key Return"}), IDOK);
+    EXPECT_EQ(buffer.Red, c.Red);
+    EXPECT_EQ(buffer.Green, c.Green);
+    EXPECT_EQ(buffer.Blue, c.Blue);
+}
+
+INSTANTIATE_TEST_SUITE_P(Dialog, RadioCombinations,
+                         testing::Values(RadioCase{"TwoSet", 1, 1, 0},
+                                         RadioCase{"NoneSet", 0, 0, 0},
+                                         RadioCase{"AllSet", 1, 1, 1}),
+                         [](const auto& info) { return std::string(info.param.Name); });
+
+TEST_F(DialogTransfer, WordOtherThanZeroOrOneShowsClearAndComesBackZero) {
+    Buffer buffer{2, 0xFFFF, 0, 0, 7, "", ""};
+    EXPECT_EQ(Run(buffer, {"key Return"}), IDOK);
+    EXPECT_EQ(buffer.First, 0);
+    EXPECT_EQ(buffer.Second, 0);
+    EXPECT_EQ(buffer.Blue, 0);
+}
+
+TEST_F(DialogTransfer, ChoosingARadioWithTheMouseClearsTheOthersOfItsGroup) {
+    Buffer buffer{0, 0, 1, 1, 0, "", ""};
+    EXPECT_EQ(Run(buffer, {"mousemove --window %1 180 78 click 1", "key Return"}), IDOK);
+    EXPECT_EQ(buffer.Red, 0);
+    EXPECT_EQ(buffer.Green, 0);
+    EXPECT_EQ(buffer.Blue, 1);
+}
+
+TEST_F(DialogTransfer, ClickingACheckBoxTogglesIt) {
+    Buffer buffer = Loaded();
+    EXPECT_EQ(Run(buffer, {"mousemove --window %1 40 30 click 1",
+                           "mousemove --window %1 40 54 click 1", "key Return"}),
+              IDOK);
+    EXPECT_EQ(buffer.First, 0);
+    EXPECT_EQ(buffer.Second, 1);
+}
+
+struct CloseCase {
+    const char* Name;
+    const char* Commands;
+};
+
+class ClosingWithoutOk : public DialogTransfer, public testing::WithParamInterface<CloseCase> {};
+
+// Every control changed first: the checks and a radio by mouse, both edits by typing.
+TEST_P(ClosingWithoutOk, CopiesNothing) {
+    const std::vector<std::string> changeAll = {"mousemove --window %1 40 30 click 1",
+                                                "mousemove --window %1 180 78 click 1",
+                                                "mousemove --window %1 40 112 click 1",
+                                                "key End",
+                                                "type xy",
+                                                "mousemove --window %1 200 112 click 1",
+                                                "key End",
+                                                "type zz"};
+    Buffer buffer = Loaded();
+    const Buffer before = buffer;
+    auto commands = changeAll;
+    commands.push_back(GetParam().Commands);
+    EXPECT_EQ(Run(buffer, commands), IDCANCEL);
+    EXPECT_EQ(std::memcmp(&buffer, &before, sizeof buffer), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Dialog, ClosingWithoutOk,
+                         testing::Values(CloseCase{"Escape", "key Escape"},
+                                         CloseCase{"CancelButton",
+                                                   "mousemove --window %1 130 210 click 1"}),
+                         [](const auto& info) { return std::string(info.param.Name); });
+
+// Typing stops at the text size minus one; OK gives the text and a zero byte.
+TEST_F(DialogTransfer, TypingIsLimitedToTextSizeMinusOne) {
+    Buffer buffer{};
+    EXPECT_EQ(Run(buffer, {"mousemove --window %1 40 112 click 1", "type 123456789",
+                           "mousemove --window %1 200 112 click 1", std::string("type ") + LongText,
+                           "key Return"}),
+              IDOK);
+    EXPECT_EQ(std::string(buffer.Short, 4), std::string("123\0", 4));
+    EXPECT_EQ(std::string(buffer.Long, 20), std::string(LongText, 19) + '\0');
+}
+
+// A text set by code is not held to the limit, but OK cuts it.
+TEST_F(DialogTransfer, BoundCommandSetsAnEditTextThatOkCuts) {
+    Buffer buffer = Loaded();
+    EXPECT_EQ(Run(buffer, {"mousemove --window %1 232 210 click 1", "key Return"}), IDOK);
+    EXPECT_EQ(Text(buffer.Long, 20), std::string(LongText, 19));
+}
+
+struct TabCase {
+    const char* Name;
+    int Tabs;
+    const char* Keys;
+    Buffer Expected;
+};
+
+class TabOrder : public DialogTransfer, public testing::WithParamInterface<TabCase> {};
+
+// Focus starts on OK; Tab goes on in resource order over the tab stops only, so the radio
+// buttons are passed by.
+TEST_P(TabOrder, VisitsTabStopsInResourceOrder) {
+    const TabCase c = GetParam();
+    Buffer buffer{0, 0, 0, 0, 0, "", ""};
+    std::string tabs = "key";
+    for (int i = 0; i < c.Tabs; ++i)
+        tabs += " Tab";
+    EXPECT_EQ(Run(buffer, {tabs, c.Keys, "key Return"}), IDOK);
+    EXPECT_EQ(std::memcmp(&buffer, &c.Expected, sizeof buffer), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Dialog, TabOrder,
+    testing::Values(TabCase{"First", 2, "key space", {1, 0, 0, 0, 0, "", ""}},
+                    TabCase{"Second", 3, "key space", {0, 1, 0, 0, 0, "", ""}},
+                    TabCase{"ShortEditAfterTheRadios", 4, "type x", {0, 0, 0, 0, 0, "x", ""}},
+                    TabCase{"LongEdit", 5, "type y", {0, 0, 0, 0, 0, "", "y"}},
+                    TabCase{"RoundToFirst", 9, "key space", {1, 0, 0, 0, 0, "", ""}}),
+    [](const auto& info) { return std::string(info.param.Name); });
+
+// The parent's timer and messages posted to it are handled while the dialog runs.
+TEST_F(DialogTransfer, ParentKeepsItsTimerAndPostedMessagesWhileOpen) {
+    constexpr uint16_t Posted = 0x0400;
+    Window parent(nullptr, "Parent");
+    std::atomic<int> ticks = 0;
+    std::atomic<int> posted = 0;
+    parent.OnMessage(WM_TIMER, [&](Message&) { ++ticks; });
+    parent.OnMessage(Posted, [&](Message& m) { posted += m.WParam; });
+    ASSERT_NE(SetTimer(parent.HWindow, 7, 20), 0);
+
+    Buffer buffer = Loaded();
+    TransferDialog dialog(&parent);
+    dialog.SetTransferBuffer(&buffer);
+    Driver user([&] {
+        if (!test::WindowNamed(Caption)) {
+            ADD_FAILURE() << "the dialog did not show";
+            PostMessage(dialog.HWindow, WM_COMMAND, IDCANCEL, 0);
+            return;
+        }
+        const int ticksAtOpen = ticks;
+        PostMessage(parent.HWindow, Posted, 5, 0);
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+        while ((ticks < ticksAtOpen + 5 || posted == 0) &&
+               std::chrono::steady_clock::now() < deadline)
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        ActOn(Caption, {"key Escape"});
+    });
+    const int result = dialog.Execute();
+    EXPECT_EQ(result, IDCANCEL);
+    EXPECT_GE(ticks, 5);
+    EXPECT_EQ(posted, 5);
+}
+
+} // namespace
+} // namespace kronvel
