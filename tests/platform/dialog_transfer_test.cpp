@@ -45,7 +45,14 @@ constexpr DialogTemplate Template = {
     "TRANSFER", "Transfer Test", "BorDlg", 0, 0, 160, 120, WS_POPUP | WS_CAPTION | DS_MODALFRAME,
     Controls,
 };
-constexpr DialogTemplate Dialogs[] = {Template};
+constexpr ControlTemplate BrokenControls[] = {
+    {1, "BorBtn", "OK", 10, 10, 32, 20, BS_DEFPUSHBUTTON | WS_TABSTOP},
+    {140, "Slider", "", 10, 40, 60, 10, WS_TABSTOP},
+};
+constexpr DialogTemplate Broken = {
+    "BROKEN", "Broken", "BorDlg", 0, 0, 100, 60, WS_POPUP | WS_CAPTION, BrokenControls,
+};
+constexpr DialogTemplate Dialogs[] = {Template, Broken};
 
 // The parts in the order the control objects are made.
 struct Buffer {
@@ -236,6 +243,31 @@ INSTANTIATE_TEST_SUITE_P(
                     TabCase{"LongEdit", 5, "type y", {0, 0, 0, 0, 0, "", "y"}},
                     TabCase{"RoundToFirst", 9, "key space", {1, 0, 0, 0, 0, "", ""}}),
     [](const auto& info) { return std::string(info.param.Name); });
+
+class UncreatableDialog : public DialogTransfer, public testing::WithParamInterface<const char*> {
+  protected:
+    // Answers the error box with `key` while the dialog fails to come up.
+    int Execute(const char* key) {
+        Dialog dialog(nullptr, GetParam());
+        Driver user([&] {
+            if (!ActOn("Application Error", {std::string("key ") + key}))
+                ADD_FAILURE() << "no error box";
+        });
+        return dialog.Execute();
+    }
+};
+
+TEST_P(UncreatableDialog, YesGoesOnAsCancel) {
+    EXPECT_EQ(Execute("y"), IDCANCEL);
+}
+
+TEST_P(UncreatableDialog, NoEndsTheProgramWithTheReportedCode) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(Execute("n"), testing::ExitedWithCode(DialogNotCreated), "");
+}
+
+// A missing template, and a template with a control class nobody knows.
+INSTANTIATE_TEST_SUITE_P(Dialog, UncreatableDialog, testing::Values("NOSUCH", "BROKEN"));
 
 // The parent's timer and messages posted to it are handled while the dialog runs.
 TEST_F(DialogTransfer, ParentKeepsItsTimerAndPostedMessagesWhileOpen) {
