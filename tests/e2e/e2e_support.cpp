@@ -137,6 +137,15 @@ bool WindowVisible(const std::string& name) {
     return status == 0;
 }
 
+std::vector<std::string> VisibleWindows(const std::string& name) {
+    std::istringstream lines(
+        Shell("xdotool search --onlyvisible --name " + ExactName(name) + " 2>/dev/null"));
+    std::vector<std::string> windows;
+    for (std::string line; std::getline(lines, line);)
+        windows.push_back(line);
+    return windows;
+}
+
 bool WaitForWindowGone(const std::string& name, double seconds) {
     return WaitUntil(seconds, [&] { return !WindowVisible(name); });
 }

@@ -56,6 +56,7 @@ std::string Shell(const std::string& command, int* status = nullptr);
 // The id of the visible window whose name is exactly `name`; empty when none comes.
 std::string WaitForWindow(const std::string& name, double seconds = Patience);
 bool WindowVisible(const std::string& name);
+std::vector<std::string> VisibleWindows(const std::string& name);
 bool WaitForWindowGone(const std::string& name, double seconds = Patience);
 Geometry WindowGeometry(const std::string& window);
 

@@ -59,6 +59,24 @@ TEST_F(LifeCycle, CloseRequestSavesOnceAndEndsWithCodeZero) {
     ExpectDefaultRecord(ReadBytes(ConfigFile()), StartDir);
 }
 
+TEST_F(LifeCycle, SecondBarRunsBesideTheFirstWithSettingsOfItsOwn) {
+    ASSERT_FALSE(StartBar().empty());
+    const std::filesystem::path otherDir = Dir.Path() / "second" / "start";
+    std::filesystem::create_directories(otherDir);
+    BarProcess second(otherDir);
+    ASSERT_TRUE(WaitUntil(Patience, [] { return VisibleWindows(BarName).size() == 2; }));
+
+    // Both stand at (4, 4); each click closes the one on top.
+    for (std::size_t left : {1u, 0u}) {
+        ClickInWindow(VisibleWindows(BarName).front(), CloseX, ButtonY);
+        ASSERT_TRUE(WaitUntil(Patience, [&] { return VisibleWindows(BarName).size() == left; }));
+    }
+    EXPECT_EQ(Bar->WaitForExit(), 0);
+    EXPECT_EQ(second.WaitForExit(), 0);
+    ExpectDefaultRecord(ReadBytes(ConfigFile()), StartDir);
+    ExpectDefaultRecord(ReadBytes(otherDir / "kv.cfg"), otherDir);
+}
+
 TEST_F(LifeCycle, ShortConfigFileStopsWithRuntimeError100BeforeAnyBar) {
     WriteBytes(ConfigFile(), std::vector<uint8_t>(127, 0));
     Bar = std::make_unique<BarProcess>(StartDir);
