@@ -16,6 +16,7 @@ constexpr int ShowBoxPitch = 12; // the seven show boxes stand one under the oth
 constexpr Place HourlyRadio{80, 31, 32, 10};
 constexpr Place RandomizeBox{80, 57, 51, 10};
 constexpr Place IntervalEdit{115, 43, 16, 12};
+constexpr Place BrowseButton{80, 72, 12, 12};
 constexpr Place OkButton{120, 117, 32, 20};
 constexpr Place CancelButton{164, 117, 32, 20};
 
@@ -100,6 +101,30 @@ TEST_F(Dialogs, SetupCancelChangesNothing) {
     ASSERT_EQ(Bar->WaitForExit(), 0);
     EXPECT_EQ(saves.Count(), 1);
     EXPECT_EQ(ReadBytes(ConfigFile()), before);
+}
+
+TEST_F(Dialogs, BrowsePicksTheChimeFileAndCancelKeepsThePath) {
+    WriteBytes(StartDir / "bird.wav", {});
+    for (const bool pick : {false, true}) {
+        const std::string bar = StartBar();
+        ASSERT_FALSE(bar.empty());
+        const std::string setup = OpenSetup(bar);
+        ASSERT_FALSE(setup.empty());
+        ClickMiddle(setup, BrowseButton);
+        const std::string files = WaitForWindow("File Open");
+        ASSERT_FALSE(files.empty());
+        if (pick) // the listing's second row, under "../"
+            Shell("xdotool mousemove --window " + files + " 40 74 click --repeat 2 1");
+        else
+            PressKeys(files, "Escape");
+        ASSERT_TRUE(WaitForWindowGone("File Open"));
+        ClickMiddle(setup, OkButton);
+        ASSERT_TRUE(WaitForWindowGone(SetupName));
+        ClickInWindow(bar, CloseX, ButtonY);
+        ASSERT_EQ(Bar->WaitForExit(), 0);
+        EXPECT_EQ(Text(ReadBytes(ConfigFile()), WavePathOffset),
+                  (StartDir / (pick ? "bird.wav" : "realbird.wav")).string());
+    }
 }
 
 TEST_F(Dialogs, EscapeClosesSetupWithoutSaving) {
