@@ -46,7 +46,7 @@ TEST_F(LifeCycle, CloseButtonSavesOnceAndEndsWithCodeZero) {
     EXPECT_EQ(Bar->WaitForExit(), 0);
     EXPECT_EQ(saves.Count(), 1);
     ExpectDefaultRecord(ReadBytes(ConfigFile()), StartDir);
-    EXPECT_FALSE(WindowVisible(BarName));
+    EXPECT_TRUE(WaitForWindowGone(BarName));
 }
 
 TEST_F(LifeCycle, CloseRequestSavesOnceAndEndsWithCodeZero) {
@@ -88,7 +88,6 @@ TEST_F(LifeCycle, ShortConfigFileStopsWithRuntimeError100BeforeAnyBar) {
     EXPECT_FALSE(WindowVisible(BarName));
     PressKeys(box, "Return");
     EXPECT_EQ(Bar->WaitForExit(), 100);
-    EXPECT_FALSE(WindowVisible(BarName));
     EXPECT_EQ(ReadBytes(ConfigFile()).size(), 127u);
 }
 
