@@ -1,6 +1,7 @@
 // Measures how long a chime takes to reach the sound device: from the moment the bar opens a
-// wave file (the chime step of the tick that found a chime minute) to the first write of SDL's
-// disk audio device. Prints the time in microseconds, or nothing when no chime came in time.
+// wave file (the chime step of the tick that found a chime minute) to the opening of SDL's disk
+// audio device and to its first write. Prints both times in microseconds on one line, or
+// nothing when no chime came in time.
 // Usage: audio_start_probe DIRECTORY AUDIO-FILE-NAME SECONDS
 #include <chrono>
 #include <cstdio>
@@ -27,7 +28,7 @@ int main(int argc, char** argv) {
     std::puts("watching");
     std::fflush(stdout);
 
-    Clock::time_point opened{};
+    Clock::time_point opened{}, deviceOpened{};
     bool waveOpened = false;
     while (Clock::now() < deadline) {
         pollfd ready{watch, POLLIN, 0};
@@ -45,10 +46,14 @@ int main(int argc, char** argv) {
                 fnmatch("*.wav", event->name, FNM_CASEFOLD) == 0) {
                 waveOpened = true;
                 opened = now;
+            } else if (waveOpened && (event->mask & IN_OPEN) && audio == event->name) {
+                deviceOpened = now;
             } else if (waveOpened && (event->mask & IN_MODIFY) && audio == event->name) {
-                const auto took =
-                    std::chrono::duration_cast<std::chrono::microseconds>(now - opened);
-                std::printf("%lld\n", static_cast<long long>(took.count()));
+                auto micros = [&](Clock::time_point to) {
+                    return static_cast<long long>(
+                        std::chrono::duration_cast<std::chrono::microseconds>(to - opened).count());
+                };
+                std::printf("%lld %lld\n", micros(deviceOpened), micros(now));
                 return 0;
             }
         }

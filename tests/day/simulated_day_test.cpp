@@ -11,9 +11,12 @@
 #include <chrono>
 #include <cstdlib>
 #include <fstream>
+#include <iterator>
 #include <map>
+#include <sstream>
 #include <sys/inotify.h>
 #include <thread>
+#include <time.h>
 #include <unistd.h>
 
 namespace kronvel::e2e {
@@ -22,8 +25,10 @@ namespace {
 namespace fs = std::filesystem;
 using Clock = std::chrono::steady_clock;
 
-constexpr const char* Start = "2026-05-03 09:59:50"; // ten seconds before the first chime
-constexpr int StartSecond = 9 * 3600 + 59 * 60 + 50; // the same, as seconds of the day
+// Three minutes before the first chime: a slow start (a sanitizer build) must not miss it.
+constexpr const char* Start = "2026-05-03 09:57:00";
+constexpr int StartSecond = 9 * 3600 + 57 * 60; // the same, as seconds of the day
+constexpr int FirstChime = 10 * 3600;
 
 double Setting(const char* name, double fallback) {
     const char* value = std::getenv(name);
@@ -87,10 +92,31 @@ long StatusKilobytes(pid_t pid, const std::string& field) {
     return -1;
 }
 
+// When the process began, on the steady clock: the moment its fast clock started from.
+Clock::time_point StartOf(pid_t pid) {
+    std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
+    std::string text((std::istreambuf_iterator<char>(stat)), {});
+    std::istringstream fields(text.substr(text.rfind(')') + 2));
+    std::string field;
+    for (int i = 3; i < 22; ++i) // starttime is field 22, in ticks since the boot
+        fields >> field;
+    long long ticks = 0;
+    fields >> ticks;
+    timespec boot{};
+    clock_gettime(CLOCK_BOOTTIME, &boot);
+    const double age = boot.tv_sec + boot.tv_nsec / 1e9 - double(ticks) / sysconf(_SC_CLK_TCK);
+    return Clock::now() -
+           std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(age));
+}
+
+// Open descriptors other than directories: the wave listing holds the chime directory open
+// while it runs through it, by design, and lets it go when it starts over.
 int OpenDescriptors(pid_t pid) {
-    std::error_code error;
-    const fs::directory_iterator fds("/proc/" + std::to_string(pid) + "/fd", error);
-    return error ? -1 : int(std::distance(fds, fs::directory_iterator()));
+    std::error_code error, gone;
+    int count = 0;
+    for (const auto& fd : fs::directory_iterator("/proc/" + std::to_string(pid) + "/fd", error))
+        count += !fs::is_directory(fd.path(), gone); // gone: closed while we looked
+    return error ? -1 : count;
 }
 
 struct Sample {
@@ -116,22 +142,22 @@ TEST_F(SimulatedDay, ChimesEveryQuarterHourOnceAndStaysTheSame) {
 
     OpenWatch audio(Dir.Path(), "audio.raw");
     SaveCounter saves(StartDir, "kv.cfg");
-    const Clock::time_point started = Clock::now();
     const std::string window =
         StartBar("@" + std::string(Start) + " x" + std::to_string(int(rate)));
     ASSERT_FALSE(window.empty()) << Bar->StandardError();
     const pid_t bar = FindBarProcess(StartDir);
     ASSERT_GT(bar, 0);
+    const Clock::time_point started = StartOf(bar);
 
     auto simulated = [&](Clock::time_point moment) {
         return StartSecond + rate * std::chrono::duration<double>(moment - started).count();
     };
-    const double end = StartSecond + 10 + hours * 3600 + 30;
+    const double end = FirstChime + hours * 3600 + 30;
     // The text of the line, right of the frame and left of the buttons.
     const Geometry line{4 + 4, 4 + 4, 296, 15};
 
     std::vector<double> chimes;
-    std::map<int, Sample> hourly; // at seven past each full hour, when no chime plays
+    std::map<int, Sample> hourly; // seven past each hour from the first chime on, when none plays
     std::vector<Image> lines;
     double nextLine = 0;
     for (double now = simulated(Clock::now()); now < end; now = simulated(Clock::now())) {
@@ -143,7 +169,7 @@ TEST_F(SimulatedDay, ChimesEveryQuarterHourOnceAndStaysTheSame) {
             nextLine = now + 90;
         }
         const int hour = int(now) / 3600;
-        if (int(now) % 3600 >= 7 * 60 && !hourly.contains(hour))
+        if (now >= FirstChime && int(now) % 3600 >= 7 * 60 && !hourly.contains(hour))
             hourly[hour] = {StatusKilobytes(bar, "VmRSS"), OpenDescriptors(bar)};
         std::this_thread::sleep_for(std::chrono::milliseconds(5));
     }
@@ -158,7 +184,7 @@ TEST_F(SimulatedDay, ChimesEveryQuarterHourOnceAndStaysTheSame) {
         EXPECT_TRUE(late > -30 && late < 60) << "a sound at second " << at << " of the day";
         ++perQuarter[quarter];
     }
-    const int firstQuarter = (StartSecond + 10) / 900, lastQuarter = int(end - 30) / 900;
+    const int firstQuarter = FirstChime / 900, lastQuarter = int(end - 30) / 900;
     for (int quarter = firstQuarter; quarter <= lastQuarter; ++quarter)
         EXPECT_EQ(perQuarter[quarter], 1)
             << "quarter hour " << quarter / 4 << ":" << quarter % 4 * 15;
@@ -174,12 +200,15 @@ TEST_F(SimulatedDay, ChimesEveryQuarterHourOnceAndStaysTheSame) {
     ASSERT_GE(hourly.size(), 2u);
     const Sample first = hourly.begin()->second, last = hourly.rbegin()->second;
     EXPECT_EQ(last.Descriptors, first.Descriptors);
-    EXPECT_LE(last.ResidentKb - first.ResidentKb, 1024)
+    // Half a megabyte of slack for the allocator, more where a sanitizer's quarantine holds
+    // freed memory back for a while.
+    EXPECT_LE(last.ResidentKb - first.ResidentKb, 512 + first.ResidentKb / 100)
         << "resident memory grew from " << first.ResidentKb << " kB to " << last.ResidentKb;
-    std::printf("%zu sounds in %.1f simulated hours; resident %ld -> %ld kB (peak %ld kB), "
-                "%d descriptors\n",
-                chimes.size(), hours, first.ResidentKb, last.ResidentKb,
-                StatusKilobytes(bar, "VmHWM"), last.Descriptors);
+    std::printf("%zu sounds in %.1f simulated hours; peak %ld kB; at seven past each hour:",
+                chimes.size(), hours, StatusKilobytes(bar, "VmHWM"));
+    for (const auto& [hour, sample] : hourly)
+        std::printf(" %d:07 %ld kB %d fds;", hour, sample.ResidentKb, sample.Descriptors);
+    std::printf("\n");
 
     SendCloseRequest(window);
     EXPECT_EQ(Bar->WaitForExit(), 0) << Bar->StandardError();
