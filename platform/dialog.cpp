@@ -65,8 +65,10 @@ namespace {
 int ReportNotCreated(const Window* parent) {
     char text[64];
     std::snprintf(text, sizeof text, "Error code = %d. Continue?", DialogNotCreated);
-    if (MessageBox(parent ? parent->HWindow : 0, text, "Application Error",
-                   MB_YESNO | MB_ICONSTOP) == IDNO)
+    const int answer =
+        MessageBox(parent ? parent->HWindow : 0, text, "Application Error", MB_YESNO | MB_ICONSTOP);
+    Fl::flush();
+    if (answer == IDNO)
         std::exit(DialogNotCreated);
     return IDCANCEL;
 }
