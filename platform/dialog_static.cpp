@@ -11,9 +11,7 @@ DialogStatic::DialogStatic(int x, int y, int w, int h, const char* text, bool ce
     color(bwcc::Face());
     labelfont(bwcc::TextFont());
     labelsize(bwcc::TextSize);
-    // Texts are the system's own words, never symbols or mnemonics.
     align((centred ? FL_ALIGN_CENTER : FL_ALIGN_LEFT) | FL_ALIGN_INSIDE | FL_ALIGN_CLIP);
-    clear_visible_focus();
 }
 
 } // namespace kronvel

@@ -19,16 +19,16 @@ namespace {
 
 constexpr std::size_t MaxPath = 79;
 
-// The extension of a specification such as "*.wav", or nothing when it has wild cards there.
-std::string DefaultExtension(const std::string& specification) {
-    const std::string extension = std::filesystem::path(specification).extension().string();
+// The extension of a file pattern such as "*.wav", or nothing when it has wild cards there.
+std::string DefaultExtension(const std::string& pattern) {
+    const std::string extension = std::filesystem::path(pattern).extension().string();
     return extension.find_first_of("*?") == std::string::npos ? extension : std::string();
 }
 
-std::string WithDefaultExtension(const std::string& chosen, const std::string& specification) {
+std::string WithDefaultExtension(const std::string& chosen, const std::string& pattern) {
     if (std::filesystem::path(chosen).has_extension())
         return chosen;
-    return chosen + DefaultExtension(specification);
+    return chosen + DefaultExtension(pattern);
 }
 
 // Whatever directory the chooser has opened is the program's current directory from then on.
@@ -44,11 +44,11 @@ int ExecFileOpenDialog(Window* parent, std::span<char, 80> name) {
     (void)parent; // the chooser is modal to every window of the program
     if (!OpenDisplay())
         return IDCANCEL;
-    const std::string specification(name.data(), strnlen(name.data(), name.size()));
+    const std::string pattern(name.data(), strnlen(name.data(), name.size()));
 
     // CREATE takes a typed name that has no extension yet; the New Folder button has no place in
     // an open dialog.
-    Fl_File_Chooser chooser(".", specification.c_str(), Fl_File_Chooser::CREATE, "File Open");
+    Fl_File_Chooser chooser(".", pattern.c_str(), Fl_File_Chooser::CREATE, "File Open");
     chooser.newButton->hide();
     chooser.ok_label("OK");
     std::string current = GetCurrentDirectory();
@@ -65,7 +65,7 @@ int ExecFileOpenDialog(Window* parent, std::span<char, 80> name) {
     const char* chosen = chooser.value();
     if (quitting || !chosen || !*chosen)
         return IDCANCEL;
-    std::string path = WithDefaultExtension(chosen, specification);
+    std::string path = WithDefaultExtension(chosen, pattern);
     path.resize(std::min(path.size(), MaxPath));
     std::copy(path.begin(), path.end(), name.begin());
     name[path.size()] = '\0';
