@@ -190,11 +190,13 @@ TEST_P(ClosingWithoutOk, CopiesNothing) {
     EXPECT_EQ(std::memcmp(&buffer, &before, sizeof buffer), 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(Dialog, ClosingWithoutOk,
-                         testing::Values(CloseCase{"Escape", "key Escape"},
-                                         CloseCase{"CancelButton",
-                                                   "mousemove --window %1 130 210 click 1"}),
-                         [](const auto& info) { return std::string(info.param.Name); });
+INSTANTIATE_TEST_SUITE_P(
+    Dialog, ClosingWithoutOk,
+    testing::Values(CloseCase{"Escape", "key Escape"},
+                    CloseCase{"CancelButton", "mousemove --window %1 130 210 click 1"},
+                    CloseCase{"WindowManagersClose",
+                              "exec --sync " KRONVEL_CLOSE_REQUEST_TOOL " %1"}),
+    [](const auto& info) { return std::string(info.param.Name); });
 
 // Typing stops at the text size minus one; OK gives the text and a zero byte.
 TEST_F(DialogTransfer, TypingIsLimitedToTextSizeMinusOne) {
