@@ -1,6 +1,6 @@
 // Synthesises the program's own chimes and writes them as 16-bit mono PCM wave files at
 // 22050 Hz into the directory given as the only argument. Names keep to eight letters, so
-// that the chime player opens them as they are.
+// that the Windows build, which cuts longer ones, opens them as they are.
 #include <algorithm>
 #include <cmath>
 #include <cstdint>

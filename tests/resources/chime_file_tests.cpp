@@ -34,7 +34,7 @@ TEST(Chimes, BirdCallAndAtLeastTwoOthersAreThere) {
         names.insert(entry.path().filename().string());
     EXPECT_TRUE(names.contains("realbird.wav"));
     EXPECT_GE(names.size(), 3u);
-    // The chime player keeps eight letters of a name and three of its extension.
+    // The Windows build cuts a name to eight letters and three of extension: keep them playable.
     for (const std::string& name : names) {
         EXPECT_LE(fs::path(name).stem().string().size(), 8u) << name;
         EXPECT_EQ(fs::path(name).extension(), ".wav") << name;
