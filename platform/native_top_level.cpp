@@ -34,6 +34,41 @@ void ClientOrigin(const Window& window, int& x, int& y) {
     }
 }
 
+// Where the pointer was, in screen pixels, at the last WM_MOUSEMOVE, and to which window.
+struct PointerReport {
+    HWND window = 0;
+    int x = 0, y = 0;
+};
+PointerReport lastMove;
+
+bool LastMoveWasHere(HWND handle) {
+    return lastMove.window == handle && lastMove.x == Fl::event_x_root() &&
+           lastMove.y == Fl::event_y_root();
+}
+
+// The pointer's place in the window's client area, worked out as the message goes out: a
+// handler before it may have moved the window. Without capture, a window hears the mouse only
+// over itself (FLTK keeps sending drags).
+void ReportMouse(HWND handle, uint16_t number, uint16_t keys) {
+    Window* target = NativeWindows::Find(handle);
+    if (!target) {
+        return;
+    }
+    int originX = 0, originY = 0;
+    ClientOrigin(*target, originX, originY);
+    const int x = Fl::event_x_root() - originX;
+    const int y = Fl::event_y_root() - originY;
+    const bool over = x >= 0 && y >= 0 && x < target->Attr.W && y < target->Attr.H;
+    if (CapturedWindow() != handle && !over) {
+        return;
+    }
+    if (number == WM_MOUSEMOVE) {
+        lastMove = {handle, Fl::event_x_root(), Fl::event_y_root()};
+    }
+    Message message{handle, number, keys, MakeLong(uint16_t(x), uint16_t(y))};
+    NativeWindows::Deliver(*target, message);
+}
+
 void SetIcon(Fl_Window& window, uint16_t iconId) {
     if (Fl_Pixmap* bitmap = FindBitmap(iconId ? iconId : IconBitmapId())) {
         const Fl_RGB_Image icon(bitmap);
@@ -148,8 +183,8 @@ bool NativeTopLevel::MouseMessage(int event) {
             }
         }
     }
-    Window* target = NativeWindows::Find(captured ? captured : hwnd);
-    if (!target) {
+    const HWND target = captured ? captured : hwnd;
+    if (!NativeWindows::Find(target)) {
         return false;
     }
     const bool left = Fl::event_button() == FL_LEFT_MOUSE;
@@ -160,18 +195,12 @@ bool NativeTopLevel::MouseMessage(int event) {
         }
         number = event == FL_PUSH ? WM_LBUTTONDOWN : WM_LBUTTONUP;
     }
-    int originX = 0, originY = 0;
-    ClientOrigin(*target, originX, originY);
-    const int x = Fl::event_x_root() - originX;
-    const int y = Fl::event_y_root() - originY;
-    // Without capture, a window hears the mouse only over itself (FLTK keeps sending drags).
-    const bool over = x >= 0 && y >= 0 && x < target->Attr.W && y < target->Attr.H;
-    if (captured || over) {
-        const bool held = Fl::event_state(FL_BUTTON1) && event != FL_RELEASE;
-        Message message{target->HWindow, number, held ? MK_LBUTTON : uint16_t(0),
-                        MakeLong(uint16_t(x), uint16_t(y))};
-        NativeWindows::Deliver(*target, message);
+    if (number == WM_LBUTTONUP && !LastMoveWasHere(target)) {
+        // FLTK drops the motion that comes right before a release: the window hears it first.
+        ReportMouse(target, WM_MOUSEMOVE, MK_LBUTTON);
     }
+    const bool held = Fl::event_state(FL_BUTTON1) && event != FL_RELEASE;
+    ReportMouse(target, number, held ? MK_LBUTTON : uint16_t(0));
     return true;
 }
 

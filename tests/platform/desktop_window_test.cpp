@@ -277,6 +277,62 @@ TEST_F(DesktopWindow, MouseMessagesCarryClientCoordinatesAlsoWhileTheWindowMoves
     ASSERT_TRUE(PumpUntil([&] { return WasHeard(heard, {WM_LBUTTONUP, 45, 6}); }));
 }
 
+TEST_F(DesktopWindow, AReleaseRightBehindTheLastMotionStillMovesTheWindowFirst) {
+    const auto bar = ShowBar("Flick", 300, 900);
+    const test::XWindowId window = screen.FindByTitle("Flick");
+    std::vector<Heard> heard;
+    Listen(*bar, heard);
+    // Dragged as the bar is: moved by the pointer's distance from the press point.
+    bool capture = false;
+    int startX = 0, startY = 0;
+    bar->OnMessage(WM_LBUTTONDOWN, [&](Message& m) {
+        heard.push_back({WM_LBUTTONDOWN, m.LParamLo(), m.LParamHi()});
+        startX = m.LParamLo();
+        startY = m.LParamHi();
+        if (capture) {
+            SetCapture(bar->HWindow);
+        }
+    });
+    bar->OnMessage(WM_MOUSEMOVE, [&](Message& m) {
+        heard.push_back({WM_MOUSEMOVE, m.LParamLo(), m.LParamHi()});
+        MoveWindow(bar->HWindow, bar->Attr.X + m.LParamLo() - startX,
+                   bar->Attr.Y + m.LParamHi() - startY, 370, 23, true);
+    });
+    bar->OnMessage(WM_LBUTTONUP, [&](Message& m) {
+        heard.push_back({WM_LBUTTONUP, m.LParamLo(), m.LParamHi()});
+        ReleaseCapture();
+    });
+    auto at = [&](int x, int y) {
+        return PumpUntil([&] {
+            int X, Y, W, H;
+            return screen.Geometry(window, X, Y, W, H) && X == x && Y == y;
+        });
+    };
+    // A flick that stays over the window, and one that leaves it under capture.
+    const struct {
+        bool capture;
+        int toX, toY;
+    } flicks[] = {{false, 360, 908}, {true, 410, 955}};
+    for (const auto flick : flicks) {
+        SCOPED_TRACE(flick.capture ? "captured" : "not captured");
+        MoveWindow(bar->HWindow, 300, 900, 370, 23, true);
+        ASSERT_TRUE(at(300, 900));
+        heard.clear();
+        capture = flick.capture;
+        Xdotool("mousemove 310 905 mousedown 1 mousemove " + std::to_string(flick.toX) + " " +
+                std::to_string(flick.toY) + " mouseup 1");
+        ASSERT_TRUE(PumpUntil([&] {
+            return WasHeard(heard, {WM_LBUTTONUP, 10, 5});
+        })) << testing::PrintToString(heard);
+        EXPECT_EQ(bar->Attr.X, flick.toX - 10);
+        EXPECT_EQ(bar->Attr.Y, flick.toY - 5);
+        EXPECT_TRUE(PumpUntil([&] {
+            int x, y, w, h;
+            return screen.Geometry(window, x, y, w, h) && x == flick.toX - 10 && y == flick.toY - 5;
+        }));
+    }
+}
+
 TEST_F(DesktopWindow, OnlyACapturedWindowHearsTheMouseOutsideIt) {
     const auto bar = ShowBar("Capture", 200, 500);
     std::vector<Heard> heard;
