@@ -129,6 +129,10 @@ void NativeTopLevel::show() {
         if (const Window* window = NativeWindows::Find(hwnd)) {
             Place(window->Attr.X, window->Attr.Y, w(), h());
         }
+        // A capture named before the show takes hold now.
+        if (const HWND captured = CapturedWindow()) {
+            SetCapture(captured);
+        }
     }
 }
 

@@ -177,8 +177,10 @@ bool MoveWindow(HWND handle, int x, int y, int width, int height, bool repaint) 
 
 void SetCapture(HWND window) {
     captured = window;
+    // FLTK grabs through the X window, which exists only once shown; the show grabs then.
     Fl_Widget* widget = NativeWindows::Widget(window);
-    Fl::grab(widget ? widget->top_window() : nullptr);
+    Fl_Window* topLevel = widget ? widget->top_window() : nullptr;
+    Fl::grab(topLevel && topLevel->shown() ? topLevel : nullptr);
 }
 
 void ReleaseCapture() {

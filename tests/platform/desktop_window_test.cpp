@@ -356,6 +356,19 @@ TEST_F(DesktopWindow, OnlyACapturedWindowHearsTheMouseOutsideIt) {
     ReleaseCapture();
 }
 
+TEST_F(DesktopWindow, ACaptureTakenBeforeTheWindowIsShownHoldsOnceItIs) {
+    TestBar bar("Captured early", 600, 500);
+    ASSERT_TRUE(bar.Create());
+    std::vector<Heard> heard;
+    Listen(bar, heard);
+    SetCapture(bar.HWindow);
+    bar.Show();
+    ASSERT_TRUE(PumpUntil([&] { return screen.Read(604, 520, 1, 1).At(0, 0) == DarkGrey; }));
+    Xdotool("mousemove 550 450");
+    ASSERT_TRUE(PumpUntil([&] { return WasHeard(heard, {WM_MOUSEMOVE, -50, -50}); }));
+    ReleaseCapture();
+}
+
 TEST_F(DesktopWindow, BitmapButtonsTakeTheirPicturesSizeAndSendTheirCommand) {
     const auto bar = ShowBar("Buttons", 100, 600);
     std::vector<Heard> barHeard;
