@@ -12,6 +12,27 @@
 #include <stdexcept>
 
 namespace kronvel::test {
+namespace {
+
+// While a walk over the windows runs, a window our own program ends may go between the listing
+// and the question about it; Xlib's default would end the test for that.
+class IgnoringXErrors {
+  public:
+    explicit IgnoringXErrors(_XDisplay* display)
+        : display(display), previous(XSetErrorHandler([](Display*, XErrorEvent*) { return 0; })) {}
+    ~IgnoringXErrors() {
+        XSync(display, False);
+        XSetErrorHandler(previous);
+    }
+    IgnoringXErrors(const IgnoringXErrors&) = delete;
+    IgnoringXErrors& operator=(const IgnoringXErrors&) = delete;
+
+  private:
+    _XDisplay* display;
+    XErrorHandler previous;
+};
+
+} // namespace
 
 XScreen::XScreen() : display(XOpenDisplay(nullptr)) {
     if (!display) {
@@ -39,6 +60,7 @@ Pixels XScreen::Read(int x, int y, int w, int h) {
 }
 
 XWindowId XScreen::FindByTitle(const std::string& title) {
+    const IgnoringXErrors ignoring(display);
     ::Window root = 0, parent = 0, *children = nullptr;
     unsigned count = 0;
     ::Window found = 0;
