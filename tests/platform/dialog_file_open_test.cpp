@@ -72,6 +72,13 @@ TEST_F(FileOpenDialog, NameWithoutExtensionKeepsItsCaseAndGetsTheExtension) {
     EXPECT_EQ(Name(), (root / "BIRD.wav").string());
 }
 
+// No file begins with "Q", so the chooser completes nothing: the first key replaces the selected
+// directory with a bare name that the chooser writes out in full.
+TEST_F(FileOpenDialog, NameThatNothingCompletesIsTypedInOrder) {
+    EXPECT_EQ(Run({"type Quail", "key Return"}), IDOK);
+    EXPECT_EQ(Name(), (root / "Quail.wav").string());
+}
+
 TEST_F(FileOpenDialog, OpenedDirectoryBecomesCurrentAndHoldsTheChoice) {
     EXPECT_EQ(Run({"type Sub/", "type Low", "key Return"}), IDOK);
     EXPECT_EQ(Name(), (root / "Sub" / "Low.wav").string());
