@@ -1,6 +1,7 @@
 #include "platform/mci.h"
 
 #include "platform/audio_output.h"
+#include "platform/sdl_library.h"
 #include "platform/wave_devices.h"
 
 #include <algorithm>
@@ -39,6 +40,10 @@ uint32_t Open(uint16_t, uint32_t flags, void* params) {
     }
     if (!IsFile(name)) {
         return MCIERR_FILE_NOT_FOUND;
+    }
+    // Without SDL nothing is decoded and nothing plays, as on a machine without sound hardware.
+    if (Sdl() == nullptr) {
+        return MCIERR_HARDWARE;
     }
     StartAudio();
     std::optional<WaveSound> sound = LoadWaveSound(name);

@@ -32,7 +32,7 @@ std::unique_ptr<WavePlayback> WavePlayback::Start(const WaveSound& sound, EndHan
     }
     playback->silence = output.silence;
     playback->watcher = std::thread(&WavePlayback::Watch, playback.get());
-    SDL_PauseAudioDevice(playback->device, 0);
+    StartOutput(playback->device);
     return playback;
 }
 

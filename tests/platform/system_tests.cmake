@@ -1,5 +1,4 @@
 # Tests of the system half.
-find_package(SDL2 REQUIRED) # the tests look into the audio output through its internal header
 kronvel_gtest(system_clock_test SOURCES system_clock_test.cpp LIBS kronvel_platform)
 # The clock set by faketime to instants whose reading is known, in a zone of our choosing.
 foreach(instant
@@ -20,6 +19,15 @@ kronvel_gtest(system_memory_test SOURCES system_memory_test.cpp LIBS kronvel_pla
 kronvel_gtest(system_directory_test SOURCES system_directory_test.cpp LIBS kronvel_platform)
 kronvel_gtest(system_files_test SOURCES system_files_test.cpp LIBS kronvel_platform)
 kronvel_gtest(system_wave_open_test SOURCES system_wave_open_test.cpp
-    LIBS kronvel_platform SDL2::SDL2)
+    LIBS kronvel_platform kronvel_sdl_headers)
 kronvel_gtest(system_wave_play_test SOURCES system_wave_play_test.cpp
-    LIBS kronvel_platform SDL2::SDL2 DISPLAY)
+    LIBS kronvel_platform kronvel_sdl_headers DISPLAY)
+# Without a usable SDL: a library of its name but without its functions, loaded by the test.
+add_library(system_empty_sdl SHARED system_empty_sdl.cpp)
+set_target_properties(system_empty_sdl PROPERTIES NO_SONAME ON)
+target_link_options(system_empty_sdl PRIVATE -Wl,-soname,libSDL2-2.0.so.0)
+kronvel_gtest(system_wave_without_sdl_test SOURCES system_wave_without_sdl_test.cpp
+    LIBS kronvel_platform kronvel_sdl_headers ${CMAKE_DL_LIBS} DISPLAY)
+target_compile_definitions(system_wave_without_sdl_test PRIVATE
+    KRONVEL_EMPTY_SDL="$<TARGET_FILE:system_empty_sdl>")
+add_dependencies(system_wave_without_sdl_test system_empty_sdl)

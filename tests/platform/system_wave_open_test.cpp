@@ -91,6 +91,21 @@ TEST_F(SystemWaveOpen, OpensEveryKindOfWaveThatDecodes) {
     EXPECT_EQ(OpenOutputs(), 0);
 }
 
+// Sound costs nothing until there is some: SDL comes into the process with the first wave opened.
+TEST_F(SystemWaveOpen, SdlIsLoadedAtTheFirstOpenAndNotBefore) {
+    auto sdlLoaded = [] {
+        return ReadBytes("/proc/self/maps").find("libSDL2") != std::string::npos;
+    };
+    EXPECT_FALSE(sdlLoaded());
+    WriteBytes(temp / "bell.wav", WaveBytes({}, SoundBytes(800)));
+    uint16_t id = 0;
+    EXPECT_NE(Open("missing.wav", id), 0u);
+    EXPECT_FALSE(sdlLoaded());
+    ASSERT_EQ(Open("bell.wav", id), 0u);
+    EXPECT_TRUE(sdlLoaded());
+    EXPECT_EQ(Close(id), 0u);
+}
+
 TEST_F(SystemWaveOpen, OpenResolvesTheNameInTheCurrentDirectory) {
     fs::create_directory(temp / "sounds");
     WriteBytes(temp / "sounds" / "bell.wav", WaveBytes({}, SoundBytes(800)));
