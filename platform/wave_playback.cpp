@@ -3,13 +3,24 @@
 #include "platform/audio_output.h"
 
 #include <algorithm>
+#include <bit>
+#include <cstdint>
 #include <cstring>
 
 namespace kronvel {
 
 namespace {
 
-constexpr Uint16 BUFFER_FRAMES = 1024;
+// A chime should sound at once, so the device's buffer is short: the most frames, a power of
+// two, that hold no more than 25 ms of sound, which is more than 12.5 ms at any rate. A buffer
+// of a few ms would make the sound stutter on a busy machine that is late to refill it.
+constexpr double LONGEST_BUFFER_SECONDS = 0.025;
+constexpr uint32_t MOST_BUFFER_FRAMES = 1 << 15;
+
+Uint16 BufferFrames(int rate) {
+    auto frames = std::bit_floor(uint32_t(std::max(1.0, rate * LONGEST_BUFFER_SECONDS)));
+    return Uint16(std::min(frames, MOST_BUFFER_FRAMES));
+}
 
 } // namespace
 
@@ -23,7 +34,7 @@ WavePlayback::~WavePlayback() {
 std::unique_ptr<WavePlayback> WavePlayback::Start(const WaveSound& sound, EndHandler onEnd) {
     std::unique_ptr<WavePlayback> playback(new WavePlayback(sound, std::move(onEnd)));
     SDL_AudioSpec output = sound.Format;
-    output.samples = BUFFER_FRAMES;
+    output.samples = BufferFrames(sound.Format.freq);
     output.callback = Feed;
     output.userdata = playback.get();
     playback->device = OpenOutput(output);
