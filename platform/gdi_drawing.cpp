@@ -1,5 +1,6 @@
-// Drawing contexts over a top-level window's backing store. Each operation draws into the store
-// and, outside the paint cycle, puts the store on the screen at once.
+// Drawing contexts over a top-level window's backing store. Each operation draws into the store;
+// releasing a context that drew puts the store on the screen at once (outside the paint cycle),
+// one copy for all it drew.
 #include "platform/gdi.h"
 #include "platform/native_font.h"
 #include "platform/native_gdi.h"
@@ -26,6 +27,7 @@ struct DeviceContext {
     HBRUSH Brush = 0;
     COLORREF Background = RGB(255, 255, 255);
     int X = 0, Y = 0;
+    bool Drawn = false;
     bool Clipped = false;
     int ClipLeft = 0, ClipTop = 0, ClipRight = 0, ClipBottom = 0;
 };
@@ -64,7 +66,7 @@ bool ColourOf(HGDIOBJ handle, GdiObject::Type kind, COLORREF& colour) {
     return true;
 }
 
-// Runs the drawing inside the context's store and clip, then shows the store.
+// Runs the drawing inside the context's store and clip.
 template <typename Draw> bool DrawWith(HDC dc, Draw draw) {
     DeviceContext* context = FindContext(dc);
     NativeTopLevel* topLevel = context ? TopLevelOf(context->Window) : nullptr;
@@ -83,7 +85,7 @@ template <typename Draw> bool DrawWith(HDC dc, Draw draw) {
         fl_pop_clip();
     }
     store.End();
-    topLevel->ShowStore();
+    context->Drawn = true;
     return true;
 }
 
@@ -127,7 +129,11 @@ int ReleaseDC(HWND window, HDC dc) {
     if (!context || context->Window != window) {
         return 0;
     }
+    const bool drawn = context->Drawn;
     TheContexts().table.erase(dc);
+    if (NativeTopLevel* topLevel = drawn ? TopLevelOf(window) : nullptr) {
+        topLevel->ShowStore();
+    }
     return 1;
 }
 

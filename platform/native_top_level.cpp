@@ -76,6 +76,16 @@ void SetIcon(Fl_Window& window, uint16_t iconId) {
     }
 }
 
+// FLTK's one graphics context copies here only from pixmaps, which nothing covers, so the
+// server's NoExpose answer to each copy would only wake the loop for nothing.
+void QuietCopies() {
+    static GC quieted = nullptr;
+    if (fl_gc && fl_gc != quieted) {
+        XSetGraphicsExposures(fl_display, fl_gc, False);
+        quieted = fl_gc;
+    }
+}
+
 } // namespace
 
 NativeTopLevel::NativeTopLevel(Window& window)
@@ -137,6 +147,7 @@ void NativeTopLevel::show() {
 }
 
 void NativeTopLevel::draw() {
+    QuietCopies();
     if (needsPaint) {
         PaintCycle();
     }
