@@ -5,9 +5,9 @@
 
 namespace kronvel {
 
-// "File Open": lists the current directory with the file specification in the buffer; every
+// "File Open": lists the current directory with the file pattern in the buffer; every
 // directory the user opens becomes current and stays so. IDOK leaves the chosen file's full
-// path in the buffer (at most 79 characters, the specification's extension added when the name
+// path in the buffer (at most 79 characters, the pattern's extension added when the name
 // has none); IDCANCEL leaves the buffer as it was.
 int ExecFileOpenDialog(Window* parent, std::span<char, 80> name);
 
