@@ -200,10 +200,13 @@ TEST_F(SimulatedDay, ChimesEveryQuarterHourOnceAndStaysTheSame) {
     ASSERT_GE(hourly.size(), 2u);
     const Sample first = hourly.begin()->second, last = hourly.rbegin()->second;
     EXPECT_EQ(last.Descriptors, first.Descriptors);
-    // Half a megabyte of slack for the allocator, more where a sanitizer's quarantine holds
-    // freed memory back for a while.
+#if !defined(__SANITIZE_ADDRESS__)
+    // Half a megabyte and a hundredth of slack for the allocator. Under the address sanitizer
+    // its own allocator and bookkeeping grow by themselves, so only the plain build says what
+    // the bar keeps.
     EXPECT_LE(last.ResidentKb - first.ResidentKb, 512 + first.ResidentKb / 100)
         << "resident memory grew from " << first.ResidentKb << " kB to " << last.ResidentKb;
+#endif
     std::printf("%zu sounds in %.1f simulated hours; peak %ld kB; at seven past each hour:",
                 chimes.size(), hours, StatusKilobytes(bar, "VmHWM"));
     for (const auto& [hour, sample] : hourly)

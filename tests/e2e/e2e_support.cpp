@@ -77,6 +77,9 @@ BarProcess::BarProcess(const fs::path& startDir, const std::string& fakeTime)
         const char* options = getenv("ASAN_OPTIONS");
         const std::string asan = std::string(options ? options : "") + ":verify_asan_link_order=0";
         setenv("ASAN_OPTIONS", asan.c_str(), 1);
+        // File times stay real: the leak check at the sanitizer build's exit reads files, and
+        // faketime's lock around a faked stat aborts the program there.
+        setenv("NO_FAKE_STAT", "1", 1);
         execlp("faketime", "faketime", "-f", fakeTime.c_str(), program.c_str(), nullptr);
     }
     _exit(127);
