@@ -20,11 +20,11 @@ struct StatusState {
 
 // What a pass asks of the bar once it has composed a line.
 class PassCalls {
-public:
+  public:
     virtual void DrawLine() = 0;
     virtual void PlayWave() = 0;
 
-protected:
+  protected:
     ~PassCalls() = default;
 };
 

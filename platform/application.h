@@ -8,7 +8,7 @@
 namespace kronvel {
 
 class Application {
-public:
+  public:
     explicit Application(std::string_view name);
     virtual ~Application();
     Application(const Application&) = delete;
@@ -23,7 +23,7 @@ public:
     std::string Name;
     Window* MainWindow = nullptr;
 
-protected:
+  protected:
     // The main-window step: sets MainWindow.
     virtual void InitMainWindow() = 0;
 };

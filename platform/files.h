@@ -14,8 +14,8 @@ using FileHandle = int;
 // when not found. A directory of that name does not count.
 std::string FindFile(const std::string& name, const std::string& directories);
 
-int OpenFile(const std::string& name, FileHandle& file);   // reading and writing
-int CreateFile(const std::string& name, FileHandle& file); // creates or truncates
+int OpenFile(const std::string& name, FileHandle& file);      // reading and writing
+int CreateFile(const std::string& name, FileHandle& file);    // creates or truncates
 int CreateNewFile(const std::string& name, FileHandle& file); // fails when it exists
 // One request; `transferred` tells how many bytes went. A short transfer is no error here.
 int ReadFile(FileHandle file, void* buffer, std::size_t count, std::size_t& transferred);

@@ -9,10 +9,11 @@ namespace kronvel {
 
 struct ControlTemplate {
     int16_t Id;
-    std::string_view Class; // "BorBtn", "BorCheck", "BorRadio", "BorShade", "Edit", "Static", "Button"
+    std::string_view
+        Class; // "BorBtn", "BorCheck", "BorRadio", "BorShade", "Edit", "Static", "Button"
     std::string_view Text;
-    int16_t X, Y, W, H;     // dialog units
-    uint32_t Style;         // WS_VISIBLE | WS_CHILD are implied
+    int16_t X, Y, W, H; // dialog units
+    uint32_t Style;     // WS_VISIBLE | WS_CHILD are implied
 };
 
 struct DialogTemplate {
