@@ -7,8 +7,10 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <optional>
 #include <string>
+#include <thread>
 
 namespace kronvel {
 namespace {
@@ -28,9 +30,15 @@ class DialogLook : public testing::Test {
         std::optional<Picture> picture;
         Dialog dialog(nullptr, resource);
         test::Driver user([&] {
+            // Mapped is not yet drawn: take the picture again until the face shows, for a while.
             if (const auto window = test::WindowNamed(caption))
-                picture = test::Capture(*window, std::string(KRONVEL_BINARY_DIR "/dialog_") +
-                                                     resource + ".png");
+                for (int tries = 0; tries < 100 && !(picture && picture->At(3, 3) == Face);
+                     ++tries) {
+                    if (tries > 0)
+                        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+                    picture = test::Capture(*window, std::string(KRONVEL_BINARY_DIR "/dialog_") +
+                                                         resource + ".png");
+                }
             if (!test::ActOn(caption, {"key Escape"}))
                 PostMessage(dialog.HWindow, WM_COMMAND, IDCANCEL, 0);
         });
