@@ -1,7 +1,7 @@
 // Hours of the bar's life under a fast clock: every quarter hour chimes exactly once and no
 // other moment does, the line keeps changing with the minute, memory and descriptors stay flat,
 // and at the end the bar still answers a close request and saves.
-//   KRONVEL_DAY_HOURS  simulated hours (default 4; 24 is a whole day)
+//   KRONVEL_DAY_HOURS  simulated hours (default 6; 24 is a whole day)
 //   KRONVEL_DAY_RATE   simulated seconds per real second (default 90)
 #include "core/config_record.h"
 #include "tests/e2e/bar_fixture.h"
@@ -127,7 +127,7 @@ struct Sample {
 class SimulatedDay : public BarTest {};
 
 TEST_F(SimulatedDay, ChimesEveryQuarterHourOnceAndStaysTheSame) {
-    const double hours = Setting("KRONVEL_DAY_HOURS", 4);
+    const double hours = Setting("KRONVEL_DAY_HOURS", 6);
     const double rate = Setting("KRONVEL_DAY_RATE", 90);
 
     for (const auto& wave : fs::directory_iterator(KRONVEL_BINARY_DIR "/resources/chimes"))
