@@ -1,30 +1,22 @@
 // Asks a window to close as a window manager does: WM_DELETE_WINDOW in a WM_PROTOCOLS message.
 // Usage: send_close_request WINDOW-ID
-#include <X11/Xlib.h>
+#include "tests/platform/desktop_x11.h"
 
 #include <cstdio>
 #include <cstdlib>
+#include <stdexcept>
 
 int main(int argc, char** argv) {
     if (argc != 2) {
         std::fputs("usage: send_close_request WINDOW-ID\n", stderr);
         return 2;
     }
-    Display* display = XOpenDisplay(nullptr);
-    if (!display) {
+    try {
+        kronvel::test::XScreen screen;
+        screen.SendCloseRequest(std::strtoul(argv[1], nullptr, 0));
+    } catch (const std::runtime_error&) {
         std::fputs("send_close_request: no display\n", stderr);
         return 1;
     }
-    const Window window = std::strtoul(argv[1], nullptr, 0);
-    XEvent event{};
-    event.xclient.type = ClientMessage;
-    event.xclient.window = window;
-    event.xclient.message_type = XInternAtom(display, "WM_PROTOCOLS", False);
-    event.xclient.format = 32;
-    event.xclient.data.l[0] = long(XInternAtom(display, "WM_DELETE_WINDOW", False));
-    event.xclient.data.l[1] = CurrentTime;
-    XSendEvent(display, window, False, NoEventMask, &event);
-    XSync(display, False);
-    XCloseDisplay(display);
     return 0;
 }
