@@ -71,19 +71,6 @@ class OpenWatch {
     std::string name;
 };
 
-// The bar's own process: faketime runs it as a child of its own.
-pid_t FindBarProcess(const fs::path& startDir) {
-    for (const auto& entry : fs::directory_iterator("/proc")) {
-        std::error_code error;
-        const fs::path cwd = fs::read_symlink(entry.path() / "cwd", error);
-        if (error || cwd != startDir)
-            continue;
-        if (fs::read_symlink(entry.path() / "exe", error).filename() == "kronvel")
-            return std::atoi(entry.path().filename().c_str());
-    }
-    return -1;
-}
-
 long StatusKilobytes(pid_t pid, const std::string& field) {
     std::ifstream status("/proc/" + std::to_string(pid) + "/status");
     for (std::string line; std::getline(status, line);)
@@ -145,8 +132,7 @@ TEST_F(SimulatedDay, ChimesEveryQuarterHourOnceAndStaysTheSame) {
     const std::string window =
         StartBar("@" + std::string(Start) + " x" + std::to_string(int(rate)));
     ASSERT_FALSE(window.empty()) << Bar->StandardError();
-    const pid_t bar = FindBarProcess(StartDir);
-    ASSERT_GT(bar, 0);
+    const pid_t bar = Bar->Pid();
     const Clock::time_point started = StartOf(bar);
 
     auto simulated = [&](Clock::time_point moment) {

@@ -1,4 +1,4 @@
-// A chime through SDL's disk driver, under a clock that faketime moves.
+// A chime through SDL's disk driver, under a clock that libfaketime moves.
 #include "tests/e2e/bar_fixture.h"
 
 #include <chrono>

@@ -62,33 +62,37 @@ BarProcess::BarProcess(const fs::path& startDir, const std::string& fakeTime)
     pid = fork();
     if (pid != 0)
         return;
-    // A group of its own: faketime runs the program as its child, and both must go at the end.
-    setpgid(0, 0);
     if (chdir(startDir.c_str()) != 0)
         _exit(126);
     const int errorFile = open(errors.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
     dup2(errorFile, STDERR_FILENO);
     setenv("SDL_AUDIODRIVER", "disk", 1);
     setenv("SDL_DISKAUDIOFILE", audio.c_str(), 1);
-    if (fakeTime.empty()) {
-        execl(program.c_str(), program.c_str(), nullptr);
-    } else {
-        // The sanitizers want to be first among the libraries; faketime preloads itself.
+    if (!fakeTime.empty()) {
+        setenv("LD_PRELOAD", KRONVEL_LIBFAKETIME, 1);
+        setenv("FAKETIME", fakeTime.c_str(), 1);
+        // The sanitizers want to be first among the libraries; libfaketime is ahead of them.
         const char* options = getenv("ASAN_OPTIONS");
         const std::string asan = std::string(options ? options : "") + ":verify_asan_link_order=0";
         setenv("ASAN_OPTIONS", asan.c_str(), 1);
         // File times stay real: the leak check at the sanitizer build's exit reads files, and
-        // faketime's lock around a faked stat aborts the program there.
+        // libfaketime's lock around a faked stat aborts the program there.
         setenv("NO_FAKE_STAT", "1", 1);
-        execlp("faketime", "faketime", "-f", fakeTime.c_str(), program.c_str(), nullptr);
     }
+    execl(program.c_str(), program.c_str(), nullptr);
     _exit(127);
 }
 
 BarProcess::~BarProcess() {
     if (Running()) {
-        kill(-pid, SIGKILL);
+        const std::string id = std::to_string(pid);
+        kill(pid, SIGKILL);
         waitpid(pid, nullptr, 0);
+        // libfaketime keeps a semaphore and a segment per process and only a normal exit
+        // removes them.
+        std::error_code ignored;
+        fs::remove("/dev/shm/sem.faketime_sem_" + id, ignored);
+        fs::remove("/dev/shm/faketime_shm_" + id, ignored);
     }
 }
 

@@ -26,7 +26,7 @@ class TempDir {
 };
 
 // build/kronvel started in `startDir`, with SDL's disk audio writing into the test's directory.
-// `fakeTime`, when given, is a faketime specification for the whole process.
+// `fakeTime`, when given, is a libfaketime specification (FAKETIME) for the whole process.
 class BarProcess {
   public:
     BarProcess(const std::filesystem::path& startDir, const std::string& fakeTime = "");
@@ -37,6 +37,7 @@ class BarProcess {
     // The exit code; -1 when the program does not end within the bound.
     int WaitForExit(double seconds = Patience);
     bool Running();
+    pid_t Pid() const { return pid; }
     std::string StandardError() const;
     std::filesystem::path AudioFile() const { return logDir / "audio.raw"; }
 

@@ -7,7 +7,7 @@
 namespace kronvel {
 namespace {
 
-// Runs under faketime, which freezes the clock at an instant whose reading the test is given.
+// Runs under libfaketime, which freezes the clock at an instant whose reading the test is given.
 TEST(SystemClock, ReadsTheClockThatFaketimeSets) {
     const char* expected = std::getenv("KRONVEL_EXPECTED_CLOCK");
     if (expected == nullptr) {

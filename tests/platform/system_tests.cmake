@@ -1,19 +1,19 @@
 # Tests of the system half.
 kronvel_gtest(system_clock_test SOURCES system_clock_test.cpp LIBS kronvel_platform)
-# The clock set by faketime to instants whose reading is known, in a zone of our choosing.
+# The clock frozen by libfaketime at instants whose reading is known, in a zone of our choosing.
+# The instant is written in the local time of that zone.
 foreach(instant
-        "2024-05-03 10:15:00 UTC|UTC|5 5 3 10 15"
-        "2023-12-31 23:59:00 UTC|UTC|0 12 31 23 59"
-        "2023-12-31 23:59:00 UTC|Asia/Tokyo|1 1 1 8 59")
+        "2024-05-03 10:15:00|UTC|5 5 3 10 15"
+        "2023-12-31 23:59:00|UTC|0 12 31 23 59"
+        "2024-01-01 08:59:00|Asia/Tokyo|1 1 1 8 59")
     string(REPLACE "|" ";" fields "${instant}")
     list(GET fields 0 time)
     list(GET fields 1 zone)
     list(GET fields 2 reading)
     string(MAKE_C_IDENTIFIER "${time} ${zone}" name)
-    add_test(NAME system_clock_faked_${name}
-        COMMAND faketime "${time}" $<TARGET_FILE:system_clock_test>)
+    add_test(NAME system_clock_faked_${name} COMMAND $<TARGET_FILE:system_clock_test>)
     set_tests_properties(system_clock_faked_${name} PROPERTIES ENVIRONMENT
-        "TZ=${zone};KRONVEL_EXPECTED_CLOCK=${reading};ASAN_OPTIONS=detect_leaks=1:verify_asan_link_order=0;${KRONVEL_TEST_ENV}")
+        "LD_PRELOAD=${KRONVEL_LIBFAKETIME};FAKETIME=${time};TZ=${zone};KRONVEL_EXPECTED_CLOCK=${reading};ASAN_OPTIONS=detect_leaks=1:verify_asan_link_order=0;${KRONVEL_TEST_ENV}")
 endforeach()
 kronvel_gtest(system_memory_test SOURCES system_memory_test.cpp LIBS kronvel_platform)
 kronvel_gtest(system_directory_test SOURCES system_directory_test.cpp LIBS kronvel_platform)
