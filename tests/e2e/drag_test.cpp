@@ -41,9 +41,11 @@ TEST_F(Dragging, PlacePartlyOffTheScreenIsKeptForTheNextStart) {
     ASSERT_FALSE(bar.empty());
     // Pressed near the panel's right end, released near the screen's corner.
     PressAndMove(4 + 300, 4 + 12, 50, 2);
-    EXPECT_TRUE(WaitUntil(Patience, [&] { return WindowGeometry(bar).X == -250; }));
+    EXPECT_TRUE(WaitUntil(Patience, [&] { return WindowGeometry(bar).X == -250; }))
+        << "the bar is at x " << WindowGeometry(bar).X;
     ReleaseButton();
-    ASSERT_TRUE(WaitUntil(Patience, [&] { return saves.Count() == 1; }));
+    ASSERT_TRUE(WaitUntil(Patience, [&] { return saves.Count() == 1; }))
+        << saves.Count() << " saves";
     const auto record = ReadBytes(ConfigFile());
     ASSERT_EQ(record.size(), 128u);
     EXPECT_EQ(Word(record, WindowXOffset), -250);
@@ -51,7 +53,7 @@ TEST_F(Dragging, PlacePartlyOffTheScreenIsKeptForTheNextStart) {
 
     // The Close button is still on the screen, at x 99 to 115.
     ClickInWindow(bar, CloseX, ButtonY);
-    ASSERT_EQ(Bar->WaitForExit(), 0);
+    ASSERT_EQ(Bar->WaitForExit(), 0) << Bar->StandardError();
     bar = StartBar();
     ASSERT_FALSE(bar.empty());
     const Geometry again = WindowGeometry(bar);
