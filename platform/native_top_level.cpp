@@ -34,39 +34,77 @@ void ClientOrigin(const Window& window, int& x, int& y) {
     }
 }
 
-// Where the pointer was, in screen pixels, at the last WM_MOUSEMOVE, and to which window.
+// A place of the pointer in screen pixels, and the window it was reported to.
 struct PointerReport {
     HWND window = 0;
     int x = 0, y = 0;
 };
-PointerReport lastMove;
+PointerReport lastMove; // at the last WM_MOUSEMOVE
 
-bool LastMoveWasHere(HWND handle) {
-    return lastMove.window == handle && lastMove.x == Fl::event_x_root() &&
-           lastMove.y == Fl::event_y_root();
+bool LastMoveWasHere(HWND handle, int rootX, int rootY) {
+    return lastMove.window == handle && lastMove.x == rootX && lastMove.y == rootY;
 }
+
+void ReportCrossing(void*);
 
 // The pointer's place in the window's client area, worked out as the message goes out: a
 // handler before it may have moved the window. Without capture, a window hears the mouse only
 // over itself (FLTK keeps sending drags).
-void ReportMouse(HWND handle, uint16_t number, uint16_t keys) {
+void ReportMouse(HWND handle, uint16_t number, uint16_t keys, int rootX, int rootY) {
     Window* target = NativeWindows::Find(handle);
     if (!target) {
         return;
     }
     int originX = 0, originY = 0;
     ClientOrigin(*target, originX, originY);
-    const int x = Fl::event_x_root() - originX;
-    const int y = Fl::event_y_root() - originY;
+    const int x = rootX - originX;
+    const int y = rootY - originY;
     const bool over = x >= 0 && y >= 0 && x < target->Attr.W && y < target->Attr.H;
     if (CapturedWindow() != handle && !over) {
         return;
     }
     if (number == WM_MOUSEMOVE) {
-        lastMove = {handle, Fl::event_x_root(), Fl::event_y_root()};
+        lastMove = {handle, rootX, rootY};
+        Fl::remove_timeout(ReportCrossing); // a crossing before this motion is old news
     }
     Message message{handle, number, keys, MakeLong(uint16_t(x), uint16_t(y))};
     NativeWindows::Deliver(*target, message);
+}
+
+// FLTK forgets a motion that a crossing event follows in the same batch. A window dragged
+// along moves under the pointer, the server then reports the pointer entering or leaving it,
+// and the window would stop short of the pointer until the next motion. The crossing tells
+// where the pointer is; once FLTK has handled the batch, the captured window hears of it.
+struct Crossing {
+    uint16_t keys = 0;
+    int x = 0, y = 0;
+};
+Crossing crossing;
+
+void ReportCrossing(void*) {
+    const HWND captured = CapturedWindow();
+    if (captured && !LastMoveWasHere(captured, crossing.x, crossing.y)) {
+        ReportMouse(captured, WM_MOUSEMOVE, crossing.keys, crossing.x, crossing.y);
+    }
+}
+
+int WatchCrossings(void* event, void*) {
+    const auto& x = *static_cast<const XEvent*>(event);
+    if ((x.type == EnterNotify || x.type == LeaveNotify) && CapturedWindow()) {
+        const bool held = x.xcrossing.state & Button1Mask;
+        crossing = {held ? MK_LBUTTON : uint16_t(0), x.xcrossing.x_root, x.xcrossing.y_root};
+        Fl::remove_timeout(ReportCrossing);
+        Fl::add_timeout(0.0, ReportCrossing);
+    }
+    return 0; // FLTK handles it as ever
+}
+
+void WatchCrossingsOnce() {
+    static bool watching = false;
+    if (!watching) {
+        Fl::add_system_handler(WatchCrossings, nullptr);
+        watching = true;
+    }
 }
 
 void SetIcon(Fl_Window& window, uint16_t iconId) {
@@ -98,6 +136,7 @@ NativeTopLevel::NativeTopLevel(Window& window)
         border(0);
     }
     callback(OnCloseRequest);
+    WatchCrossingsOnce();
     SetIcon(*this, NativeWindows::ClassOf(window).Icon);
     store.Resize(w(), h());
 }
@@ -210,12 +249,13 @@ bool NativeTopLevel::MouseMessage(int event) {
         }
         number = event == FL_PUSH ? WM_LBUTTONDOWN : WM_LBUTTONUP;
     }
-    if (number == WM_LBUTTONUP && !LastMoveWasHere(target)) {
+    const int rootX = Fl::event_x_root(), rootY = Fl::event_y_root();
+    if (number == WM_LBUTTONUP && !LastMoveWasHere(target, rootX, rootY)) {
         // FLTK drops the motion that comes right before a release: the window hears it first.
-        ReportMouse(target, WM_MOUSEMOVE, MK_LBUTTON);
+        ReportMouse(target, WM_MOUSEMOVE, MK_LBUTTON, rootX, rootY);
     }
     const bool held = Fl::event_state(FL_BUTTON1) && event != FL_RELEASE;
-    ReportMouse(target, number, held ? MK_LBUTTON : uint16_t(0));
+    ReportMouse(target, number, held ? MK_LBUTTON : uint16_t(0), rootX, rootY);
     return true;
 }
 

@@ -333,6 +333,27 @@ TEST_F(DesktopWindow, AReleaseRightBehindTheLastMotionStillMovesTheWindowFirst) 
     }
 }
 
+// A dragged window moves under the pointer, and the server reports the pointer entering it right
+// behind the last motion, both read at once.
+TEST_F(DesktopWindow, AMotionThatTheWindowComingUnderThePointerFollowsIsStillHeard) {
+    const auto bar = ShowBar("Crossing", 300, 700);
+    const test::XWindowId window = screen.FindByTitle("Crossing");
+    std::vector<Heard> heard;
+    Listen(*bar, heard);
+    Xdotool("mousemove 310 705 mousedown 1");
+    ASSERT_TRUE(PumpUntil([&] { return WasHeard(heard, {WM_LBUTTONDOWN, 10, 5}); }));
+    SetCapture(bar->HWindow);
+    heard.clear();
+    // Out of the window, and the window put back under the pointer, before it reads either.
+    Xdotool("mousemove 250 690 windowmove " + std::to_string(window) + " 200 680");
+    EXPECT_TRUE(PumpUntil([&] {
+        return std::any_of(heard.begin(), heard.end(),
+                           [](const Heard& h) { return h.Number == WM_MOUSEMOVE; });
+    }));
+    Xdotool("mouseup 1");
+    ReleaseCapture();
+}
+
 TEST_F(DesktopWindow, OnlyACapturedWindowHearsTheMouseOutsideIt) {
     const auto bar = ShowBar("Capture", 200, 500);
     std::vector<Heard> heard;
