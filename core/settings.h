@@ -24,7 +24,7 @@ struct Settings {
     int16_t WindowY;
 };
 
-// How a path is written: "/" on this system, "\" and drive letters for the Windows build.
+// How a path is written: "/" on Posix systems; drive letters, "\" and "/" on Windows.
 enum class PathStyle { Posix, Dos };
 
 void FillDefaults(Settings& settings, std::string_view startDir, PathStyle style);

@@ -2,10 +2,7 @@
 
 #include "platform/message_box.h"
 #include "platform/messages.h"
-#include "platform/native_display.h"
-#include "platform/native_message_queue.h"
-
-#include <FL/Fl.H>
+#include "platform/native.h"
 
 #include <cstdio>
 
@@ -18,7 +15,7 @@ Application* current = nullptr;
 
 Application::Application(std::string_view name) : Name(name) {
     current = this;
-    ResetQuit();
+    native::ResetQuit();
 }
 
 Application::~Application() {
@@ -32,8 +29,8 @@ Application* CurrentApplication() {
 }
 
 int Application::Run() {
-    if (!OpenDisplay()) {
-        std::fprintf(stderr, "%s: cannot open the X display; set DISPLAY to a running X server\n",
+    if (!native::OpenDesktop()) {
+        std::fprintf(stderr, "%s: cannot open the display; set DISPLAY to a running X server\n",
                      Name.c_str());
         return 1;
     }
@@ -45,9 +42,8 @@ int Application::Run() {
     MainWindow->Show();
     while (PumpMessages(1e9)) {
     }
-    // Widgets of windows that went in the last handler.
-    Fl::do_widget_deletion();
-    return QuitCode();
+    native::EndRun();
+    return native::QuitCode();
 }
 
 } // namespace kronvel

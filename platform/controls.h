@@ -13,6 +13,8 @@ class Button : public Window {
   public:
     Button(Window* parent, uint16_t id, std::string_view title, int x, int y, int w, int h,
            bool isDefault);
+
+    std::string_view ClassName() const override { return "BorBtn"; }
 };
 
 } // namespace kronvel

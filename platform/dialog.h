@@ -2,7 +2,6 @@
 // Modal dialogs from templates, with a transfer buffer.
 #include "platform/window.h"
 
-#include <memory>
 #include <string>
 #include <string_view>
 
@@ -32,13 +31,19 @@ class Dialog : public Window {
 
     std::string ResourceName;
 
-    // The widgets of a running dialog; known only inside the layer.
-    struct Native;
-    Native* NativeSide() const { return native.get(); }
+    std::string_view ClassName() const override { return "BorDlg"; }
+    // Once the running dialog's controls exist, before it shows: each control object is set up
+    // and shows its part of the transfer buffer.
+    void SetUpControls();
 
   private:
+    template <typename Step> void ForEachPart(Step step);
+
     void* transferBuffer = nullptr;
-    std::unique_ptr<Native> native;
+    bool running = false;
 };
+
+// Ends the running dialog with the result, once the handler that asks has returned.
+void EndDialog(HWND dialog, int result);
 
 } // namespace kronvel

@@ -1,44 +1,31 @@
 #include "platform/dialog_controls.h"
 
-#include "platform/dialog_items.h"
-
-#include <FL/Fl_Button.H>
-#include <FL/Fl_Input.H>
-#include <FL/Fl_Window.H>
-
-#include <algorithm>
 #include <cstring>
 #include <string>
+#include <vector>
 
 namespace kronvel {
 
-namespace {
-
-template <typename Widget> Widget* BoundWidget(const DialogControl& control) {
-    if (!control.Parent)
-        return nullptr;
-    return dynamic_cast<Widget*>(DialogItem(control.Parent->HWindow, control.ResourceId));
-}
-
-} // namespace
-
 DialogControl::DialogControl(Window* parent, uint16_t resourceId)
     : Window(parent, ""), ResourceId(resourceId) {}
+
+HWND DialogControl::DialogHandle() const {
+    return Parent ? Parent->HWindow : HWND(0);
+}
 
 CheckBox::CheckBox(Window* parent, uint16_t resourceId) : DialogControl(parent, resourceId) {}
 
 void CheckBox::LoadPart(const std::byte* part) {
     uint16_t word = 0;
     std::memcpy(&word, part, sizeof word);
-    if (auto* button = BoundWidget<Fl_Button>(*this))
-        button->value(word == 1);
+    CheckDlgButton(DialogHandle(), ResourceId, word == 1 ? BST_CHECKED : BST_UNCHECKED);
 }
 
 void CheckBox::StorePart(std::byte* part) const {
-    auto* button = BoundWidget<Fl_Button>(*this);
-    if (!button)
+    const int check = IsDlgButtonChecked(DialogHandle(), ResourceId);
+    if (check < 0)
         return;
-    const uint16_t word = button->value() ? 1 : 0;
+    const uint16_t word = check == int(BST_CHECKED) ? 1 : 0;
     std::memcpy(part, &word, sizeof word);
 }
 
@@ -46,38 +33,23 @@ Edit::Edit(Window* parent, uint16_t resourceId, std::size_t textSize)
     : DialogControl(parent, resourceId), textSize(textSize) {}
 
 void Edit::SetUp() {
-    if (auto* input = BoundWidget<Fl_Input>(*this))
-        input->maximum_size(int(textSize > 0 ? textSize - 1 : 0));
+    LimitDlgItemText(DialogHandle(), ResourceId, textSize > 0 ? textSize - 1 : 0);
 }
 
 void Edit::LoadPart(const std::byte* part) {
-    auto* input = BoundWidget<Fl_Input>(*this);
-    if (!input || textSize == 0)
+    if (textSize == 0)
         return;
     const char* text = reinterpret_cast<const char*>(part);
-    input->value(text, int(strnlen(text, textSize - 1)));
+    const std::string shown(text, strnlen(text, textSize - 1));
+    SetDlgItemText(DialogHandle(), ResourceId, shown.c_str());
 }
 
 void Edit::StorePart(std::byte* part) const {
-    auto* input = BoundWidget<Fl_Input>(*this);
-    if (!input || textSize == 0)
+    if (textSize == 0)
         return;
-    const std::size_t length = std::min<std::size_t>(std::size_t(input->size()), textSize - 1);
-    std::memcpy(part, input->value(), length);
-    part[length] = std::byte{0};
-}
-
-bool SetDlgItemText(HWND dialog, int id, const char* text) {
-    Fl_Widget* item = DialogItem(dialog, id);
-    if (!item)
-        return false;
-    if (auto* input = dynamic_cast<Fl_Input*>(item))
-        input->value(text);
-    else
-        item->copy_label(text);
-    if (item->window())
-        item->window()->redraw();
-    return true;
+    std::vector<char> text(textSize, '\0');
+    if (GetDlgItemText(DialogHandle(), ResourceId, text.data(), text.size()))
+        std::memcpy(part, text.data(), strnlen(text.data(), textSize) + 1);
 }
 
 } // namespace kronvel

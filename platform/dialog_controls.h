@@ -14,6 +14,8 @@ class DialogControl : public Window {
     DialogControl(Window* parent, uint16_t resourceId);
 
     const uint16_t ResourceId;
+    // The running dialog the control belongs to.
+    HWND DialogHandle() const;
 
     virtual std::size_t TransferSize() const = 0;
     // Once the dialog's controls exist, before the buffer is loaded.
@@ -49,7 +51,17 @@ class Edit : public DialogControl {
     std::size_t textSize;
 };
 
+// The controls of a running dialog, by identifier. Each is false (or -1) when the dialog is not
+// running or has no such control.
+inline constexpr unsigned BST_UNCHECKED = 0;
+inline constexpr unsigned BST_CHECKED = 1;
+bool CheckDlgButton(HWND dialog, int id, unsigned check);
+int IsDlgButtonChecked(HWND dialog, int id);
 // Any length: the edit's typing limit holds only for the user's typing.
 bool SetDlgItemText(HWND dialog, int id, const char* text);
+// At most size - 1 bytes of the control's text and a zero byte.
+bool GetDlgItemText(HWND dialog, int id, char* text, std::size_t size);
+// The user may type no more than `bytes` bytes into the edit control.
+bool LimitDlgItemText(HWND dialog, int id, std::size_t bytes);
 
 } // namespace kronvel

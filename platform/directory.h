@@ -1,10 +1,15 @@
 #pragma once
 // The current directory and directory listings.
+#include "core/settings.h"
+
 #include <cstdint>
 #include <memory>
 #include <string>
 
 namespace kronvel {
+
+// How this system writes its paths.
+PathStyle SystemPathStyle();
 
 // The full current directory, never cut.
 std::string GetCurrentDirectory();

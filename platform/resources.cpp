@@ -1,7 +1,6 @@
-#include "platform/native_resources.h"
+#include "platform/resource_lookup.h"
 
-#include <map>
-#include <memory>
+#include <cstdio>
 
 namespace kronvel {
 namespace {
@@ -26,14 +25,10 @@ const DialogTemplate* FindDialogTemplate(std::string_view name) {
     return nullptr;
 }
 
-Fl_Pixmap* FindBitmap(uint16_t id) {
-    static std::map<uint16_t, std::unique_ptr<Fl_Pixmap>> made;
-    if (const auto found = made.find(id); found != made.end()) {
-        return found->second.get();
-    }
+const BitmapResource* FindBitmapResource(uint16_t id) {
     for (const BitmapResource& bitmap : Table().Bitmaps) {
         if (bitmap.Id == id) {
-            return made.emplace(id, std::make_unique<Fl_Pixmap>(bitmap.Xpm)).first->second.get();
+            return &bitmap;
         }
     }
     return nullptr;
@@ -41,6 +36,12 @@ Fl_Pixmap* FindBitmap(uint16_t id) {
 
 uint16_t IconBitmapId() {
     return Table().IconBitmap;
+}
+
+// An XPM picture begins with its width and height.
+bool BitmapSize(uint16_t id, int& width, int& height) {
+    const BitmapResource* bitmap = FindBitmapResource(id);
+    return bitmap && std::sscanf(bitmap->Xpm[0], "%d %d", &width, &height) == 2;
 }
 
 } // namespace kronvel

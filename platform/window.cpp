@@ -2,21 +2,15 @@
 
 #include "platform/application.h"
 #include "platform/gdi.h"
-#include "platform/native_display.h"
-#include "platform/native_timer.h"
-#include "platform/native_window.h"
+#include "platform/native.h"
 #include "platform/styles.h"
-
-#include <FL/Fl.H>
-#include <FL/Fl_Group.H>
+#include "platform/window_registry.h"
 
 #include <map>
 #include <string>
 
 namespace kronvel {
 namespace {
-
-HWND captured = 0;
 
 std::map<std::string, WindowClass, std::less<>>& Classes() {
     static std::map<std::string, WindowClass, std::less<>> classes;
@@ -28,24 +22,25 @@ std::map<std::string, WindowClass, std::less<>>& Classes() {
 Window::Window(Window* parent, std::string_view title) : Parent(parent) {
     Attr.Title = title;
     Attr.Style = WS_CAPTION | WS_SYSMENU | WS_BORDER;
-    HWindow = NativeWindows::Register(*this);
+    HWindow = WindowRegistry::Register(*this);
     if (parent) {
         parent->children.emplace_back(this);
     }
 }
 
 Window::~Window() {
-    // Children go first, in their order, while the parent's widget still holds theirs.
+    // Children go first, in their order, while the parent's native window still holds theirs.
     auto owned = std::move(children);
     for (auto& child : owned) {
         child.reset();
     }
-    KillTimersOf(HWindow);
-    if (captured == HWindow) {
+    native::KillTimersOf(HWindow);
+    if (GetCapture() == HWindow) {
         ReleaseCapture();
     }
-    NativeWindows::Forget(this);
-    NativeWindows::Unregister(HWindow);
+    WindowRegistry::Forget(this);
+    native::DestroyWindow(HWindow);
+    WindowRegistry::Unregister(HWindow);
     if (Parent) {
         auto& siblings = Parent->children;
         for (auto it = siblings.begin(); it != siblings.end(); ++it) {
@@ -69,7 +64,7 @@ void Window::DescribeClass(WindowClass& windowClass) {
     windowClass.Background = GetStockObject(WHITE_BRUSH);
 }
 
-const WindowClass& NativeWindows::ClassOf(Window& window) {
+const WindowClass& WindowRegistry::ClassOf(Window& window) {
     auto& classes = Classes();
     auto found = classes.find(window.ClassName());
     if (found == classes.end()) {
@@ -80,30 +75,26 @@ const WindowClass& NativeWindows::ClassOf(Window& window) {
     return found->second;
 }
 
+// Parents before children, children in their order; then the set-up, children first.
 bool Window::Create() {
-    if (!OpenDisplay()) {
+    if (!native::OpenDesktop()) {
         return false;
     }
-    NativeWindows::ClassOf(*this);
-    Fl_Group* outer = Fl_Group::current();
-    Fl_Group* container = nullptr;
-    if (Attr.Style & WS_CHILD) {
-        Fl_Widget* parentWidget = Parent ? NativeWindows::Widget(Parent->HWindow) : nullptr;
-        container = parentWidget ? parentWidget->as_group() : nullptr;
-        if (!container) {
+    WindowRegistry::ClassOf(*this);
+    if (!native::MakeWindow(*this)) {
+        return false;
+    }
+    for (const auto& child : children) {
+        if (!child->Create()) {
             return false;
         }
     }
-    Fl_Group::current(container);
-    const bool made = NativeWindows::CreateTree(*this);
-    Fl_Group::current(outer);
-    return made;
+    Prepare();
+    return true;
 }
 
 void Window::Show() {
-    if (Fl_Widget* widget = NativeWindows::Widget(HWindow)) {
-        widget->show();
-    }
+    native::ShowWindow(HWindow);
 }
 
 void Window::CloseWindow() {
@@ -140,19 +131,19 @@ void DestroyWindowObject(Window* window) {
     if (!window) {
         return;
     }
-    if (NativeWindows::InHandler()) {
-        NativeWindows::ScheduleRelease(window);
+    if (WindowRegistry::InHandler()) {
+        WindowRegistry::ScheduleRelease(window);
     } else {
         delete window;
     }
 }
 
 Window* WindowFromHandle(HWND window) {
-    return NativeWindows::Find(window);
+    return WindowRegistry::Find(window);
 }
 
 bool MoveWindow(HWND handle, int x, int y, int width, int height, bool repaint) {
-    Window* window = NativeWindows::Find(handle);
+    Window* window = WindowRegistry::Find(handle);
     if (!window) {
         return false;
     }
@@ -160,36 +151,8 @@ bool MoveWindow(HWND handle, int x, int y, int width, int height, bool repaint) 
     window->Attr.Y = int16_t(y);
     window->Attr.W = int16_t(width);
     window->Attr.H = int16_t(height);
-    Fl_Widget* widget = NativeWindows::Widget(handle);
-    if (auto* topLevel = dynamic_cast<NativeTopLevel*>(widget)) {
-        topLevel->Place(window->Attr.X, window->Attr.Y, window->Attr.W, window->Attr.H);
-        if (repaint) {
-            topLevel->Invalidate();
-        }
-    } else if (widget) {
-        widget->resize(x, y, width, height);
-        if (repaint && widget->window()) {
-            widget->window()->redraw();
-        }
-    }
+    native::PlaceWindow(*window, repaint);
     return true;
-}
-
-void SetCapture(HWND window) {
-    captured = window;
-    // FLTK grabs through the X window, which exists only once shown; the show grabs then.
-    Fl_Widget* widget = NativeWindows::Widget(window);
-    Fl_Window* topLevel = widget ? widget->top_window() : nullptr;
-    Fl::grab(topLevel && topLevel->shown() ? topLevel : nullptr);
-}
-
-void ReleaseCapture() {
-    captured = 0;
-    Fl::grab(nullptr);
-}
-
-HWND CapturedWindow() {
-    return captured;
 }
 
 } // namespace kronvel

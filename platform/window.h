@@ -60,9 +60,11 @@ class Window {
 
     const std::vector<std::unique_ptr<Window>>& Children() const { return children; }
 
-  protected:
-    // The class name a window registers; each distinct name is described once.
+    // The class name a window registers; each distinct name is described once. The backend makes
+    // the native window by it.
     virtual std::string_view ClassName() const { return "Window"; }
+
+  protected:
     virtual void DescribeClass(WindowClass& windowClass);
     // Runs once the native window and its children exist, before the window is shown.
     virtual void Prepare() {}
@@ -70,7 +72,7 @@ class Window {
     virtual void Paint(HDC dc) { (void)dc; }
 
   private:
-    friend class NativeWindows;
+    friend class WindowRegistry;
     std::vector<std::unique_ptr<Window>> children;
     // Shared, so that a handler may bind anew or release its window while it runs.
     std::unordered_map<uint16_t, std::shared_ptr<Handler>> messageHandlers;
@@ -88,5 +90,7 @@ bool MoveWindow(HWND window, int x, int y, int width, int height, bool repaint);
 // While captured, the window gets every mouse message, also with the pointer outside it.
 void SetCapture(HWND window);
 void ReleaseCapture();
+// The window that SetCapture named, 0 when none.
+HWND GetCapture();
 
 } // namespace kronvel

@@ -20,13 +20,6 @@ template <std::size_t N> std::string_view TextOf(const char (&field)[N]) {
     return std::string_view(field, std::find(field, field + N, '\0') - field);
 }
 
-// A root stays itself: taking its one character away would leave the directory where it was.
-std::string WithoutClosingCharacter(const std::string& directory) {
-    if (directory.empty() || directory == "/")
-        return directory;
-    return directory.substr(0, directory.size() - 1);
-}
-
 } // namespace
 
 ChimePlayer::ChimePlayer() : Services(PlatformServices()) {}
@@ -37,8 +30,10 @@ void ChimePlayer::PlayWave(const Settings& settings, HWND notifyWindow) {
     // A chime still playing is closed first; its device would be out of reach otherwise.
     CloseWave();
 
-    const PathParts parts = SplitPath(TextOf(settings.WavePath), PathStyle::Posix);
-    Services.ChangeDirectory(WithoutClosingCharacter(parts.Directory));
+    const PathStyle style = SystemPathStyle();
+    const PathParts parts = SplitPath(TextOf(settings.WavePath), style);
+    // A root stays itself: taking its one character away would leave the directory where it was.
+    Services.ChangeDirectory(DirectoryToEnter(parts.Directory, style));
 
     if (settings.RandomizeWaves != 1) {
         WaveFileName = parts.Name + parts.Extension;

@@ -46,7 +46,7 @@ void BarWindow::PrepareBar() {
     Window::Prepare(); // the button windows exist by now
     SetTimer(HWindow, BarTimerId, BarTimerPeriod);
     StartDir = GetCurrentDirectory();
-    FillDefaults(ProgramSettings, StartDir, PathStyle::Posix);
+    FillDefaults(ProgramSettings, StartDir, SystemPathStyle());
     ProgramSettings.WindowX = 4;
     ProgramSettings.WindowY = 4;
     Status = StatusState{};

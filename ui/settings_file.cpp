@@ -1,6 +1,7 @@
 #include "ui/settings_file.h"
 
 #include "core/config_record.h"
+#include "core/wave_path.h"
 #include "platform/directory.h"
 #include "platform/files.h"
 #include "platform/message_box.h"
@@ -49,7 +50,7 @@ constexpr ErrorPlace ErrorPlaces[] = {
 std::string EnterStartDir(const std::string& startDir, const std::string& name) {
     if (ChangeDirectory(startDir) == 0)
         return name;
-    return startDir.ends_with('/') ? startDir + name : startDir + "/" + name;
+    return JoinPath(startDir, name, SystemPathStyle());
 }
 
 int WriteRecord(FileHandle file, const Record& record) {

@@ -451,8 +451,11 @@ std::thread AnswerBox(const char* caption, const char* keys, std::atomic<int>& t
         for (int i = 0; i < 1000 && ticks < 3; ++i) {
             std::this_thread::sleep_for(std::chrono::milliseconds(10));
         }
+        // The keys go as a user's do, to the window with the focus: the box may be gone before
+        // a key's release, which a key sent to the box itself would then fail on.
         Xdotool(std::string("search --sync --onlyvisible --name '^") + caption +
-                "$' windowfocus --sync key " + keys);
+                "$' windowfocus --sync");
+        Xdotool(std::string("key ") + keys);
     });
 }
 

@@ -1,6 +1,6 @@
-#include "platform/audio_output.h"
 #include "platform/mci.h"
 #include "platform/window.h"
+#include "platform/x11/audio_output.h"
 
 #include "tests/platform/system_temp_dir.h"
 #include "tests/platform/system_wave_files.h"

@@ -1,9 +1,9 @@
 // Sound on a machine where SDL cannot be used: a library of SDL's name without its functions is
 // loaded first, so the platform finds that one when it loads SDL at the first sound.
-#include "platform/audio_output.h"
 #include "platform/beep.h"
 #include "platform/mci.h"
 #include "platform/window.h"
+#include "platform/x11/audio_output.h"
 
 #include "tests/platform/system_temp_dir.h"
 #include "tests/platform/system_wave_files.h"

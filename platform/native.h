@@ -1,0 +1,40 @@
+#pragma once
+// Internal: what a backend (platform/x11, platform/win32) does for the portable part of the
+// layer. Each backend defines these once; nothing above the layer calls them.
+#include "platform/handles.h"
+#include "platform/resources.h"
+
+namespace kronvel {
+class Dialog;
+class Window;
+} // namespace kronvel
+
+namespace kronvel::native {
+
+// The desktop, opened on first need; false (and false ever after) when there is none.
+bool OpenDesktop();
+
+// Makes the native window of one window object at its Attr place and size, inside its parent's
+// native window when it is a child. A child of a class the backend does not make natively (a
+// control object of a dialog) gets none and counts as made. False when it cannot be made.
+bool MakeWindow(Window& window);
+// The window object goes: its native window goes with it.
+void DestroyWindow(HWND window);
+void ShowWindow(HWND window);
+// Puts the native window where the object's Attr says, exactly, also off the screen.
+void PlaceWindow(Window& window, bool repaint);
+void KillTimersOf(HWND window);
+
+// Runs the dialog modally from its template until EndDialog ends it, dispatching every window's
+// messages meanwhile. Once the dialog's controls exist, before it shows, calls
+// Dialog::SetUpControls. The result EndDialog gave; -1 when the dialog cannot be created.
+int RunDialog(Dialog& dialog, const DialogTemplate& dialogTemplate);
+
+// The message loop's quit state: a new application starts without a quit message, and the code
+// that PostQuitMessage gave is the program's exit code.
+void ResetQuit();
+int QuitCode();
+// After the application's message loop: the last releases.
+void EndRun();
+
+} // namespace kronvel::native

@@ -1,0 +1,12 @@
+set(KRONVEL_DIALOG_SOURCES
+    bwcc_look.cpp
+    bwcc_dialog_face.cpp
+    bwcc_check.cpp
+    bwcc_radio.cpp
+    bwcc_shade.cpp
+    dialog_edit.cpp
+    dialog_static.cpp
+    dialog_push_button.cpp
+    dialog_builder.cpp
+    dialog.cpp
+    file_dialog.cpp)

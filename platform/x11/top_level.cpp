@@ -1,0 +1,264 @@
+#include "platform/gdi.h"
+#include "platform/messages.h"
+#include "platform/resource_lookup.h"
+#include "platform/styles.h"
+#include "platform/window_registry.h"
+#include "platform/x11/bitmaps.h"
+#include "platform/x11/gdi_store.h"
+#include "platform/x11/window.h"
+
+#include <FL/Fl.H>
+#include <FL/Fl_RGB_Image.H>
+#include <FL/x.H>
+
+#include <algorithm>
+
+namespace kronvel {
+namespace {
+
+inline constexpr uint16_t MK_LBUTTON = 0x0001;
+
+void OnCloseRequest(Fl_Widget* widget, void*) {
+    // FLTK also calls here for Escape; a window of ours does not close on a key.
+    if (Fl::event() == FL_CLOSE) {
+        PostMessage(static_cast<TopLevel*>(widget)->Handle(), WM_CLOSE, 0, 0);
+    }
+}
+
+// Screen position of the window's client area, from the places the objects hold: FLTK's own
+// idea of a window's position lags behind a fast series of moves.
+void ClientOrigin(const Window& window, int& x, int& y) {
+    x = window.Attr.X;
+    y = window.Attr.Y;
+    for (const Window* w = &window; w->Attr.Style & WS_CHILD && w->Parent; w = w->Parent) {
+        x += w->Parent->Attr.X;
+        y += w->Parent->Attr.Y;
+    }
+}
+
+// A place of the pointer in screen pixels, and the window it was reported to.
+struct PointerReport {
+    HWND window = 0;
+    int x = 0, y = 0;
+};
+PointerReport lastMove; // at the last WM_MOUSEMOVE
+
+bool LastMoveWasHere(HWND handle, int rootX, int rootY) {
+    return lastMove.window == handle && lastMove.x == rootX && lastMove.y == rootY;
+}
+
+void ReportCrossing(void*);
+
+// The pointer's place in the window's client area, worked out as the message goes out: a
+// handler before it may have moved the window. Without capture, a window hears the mouse only
+// over itself (FLTK keeps sending drags).
+void ReportMouse(HWND handle, uint16_t number, uint16_t keys, int rootX, int rootY) {
+    Window* target = WindowRegistry::Find(handle);
+    if (!target) {
+        return;
+    }
+    int originX = 0, originY = 0;
+    ClientOrigin(*target, originX, originY);
+    const int x = rootX - originX;
+    const int y = rootY - originY;
+    const bool over = x >= 0 && y >= 0 && x < target->Attr.W && y < target->Attr.H;
+    if (GetCapture() != handle && !over) {
+        return;
+    }
+    if (number == WM_MOUSEMOVE) {
+        lastMove = {handle, rootX, rootY};
+        Fl::remove_timeout(ReportCrossing); // a crossing before this motion is old news
+    }
+    Message message{handle, number, keys, MakeLong(uint16_t(x), uint16_t(y))};
+    WindowRegistry::Deliver(*target, message);
+}
+
+// FLTK forgets a motion that a crossing event follows in the same batch. A window dragged
+// along moves under the pointer, the server then reports the pointer entering or leaving it,
+// and the window would stop short of the pointer until the next motion. The crossing tells
+// where the pointer is; once FLTK has handled the batch, the captured window hears of it.
+struct Crossing {
+    uint16_t keys = 0;
+    int x = 0, y = 0;
+};
+Crossing crossing;
+
+void ReportCrossing(void*) {
+    const HWND captured = GetCapture();
+    if (captured && !LastMoveWasHere(captured, crossing.x, crossing.y)) {
+        ReportMouse(captured, WM_MOUSEMOVE, crossing.keys, crossing.x, crossing.y);
+    }
+}
+
+int WatchCrossings(void* event, void*) {
+    const auto& x = *static_cast<const XEvent*>(event);
+    if ((x.type == EnterNotify || x.type == LeaveNotify) && GetCapture()) {
+        const bool held = x.xcrossing.state & Button1Mask;
+        crossing = {held ? MK_LBUTTON : uint16_t(0), x.xcrossing.x_root, x.xcrossing.y_root};
+        Fl::remove_timeout(ReportCrossing);
+        Fl::add_timeout(0.0, ReportCrossing);
+    }
+    return 0; // FLTK handles it as ever
+}
+
+void WatchCrossingsOnce() {
+    static bool watching = false;
+    if (!watching) {
+        Fl::add_system_handler(WatchCrossings, nullptr);
+        watching = true;
+    }
+}
+
+void SetIcon(Fl_Window& window, uint16_t iconId) {
+    if (Fl_Pixmap* bitmap = FindBitmap(iconId ? iconId : IconBitmapId())) {
+        const Fl_RGB_Image icon(bitmap);
+        window.icon(&icon);
+    }
+}
+
+// FLTK's one graphics context copies here only from pixmaps, which nothing covers, so the
+// server's NoExpose answer to each copy would only wake the loop for nothing.
+void QuietCopies() {
+    static GC quieted = nullptr;
+    if (fl_gc && fl_gc != quieted) {
+        XSetGraphicsExposures(fl_display, fl_gc, False);
+        quieted = fl_gc;
+    }
+}
+
+} // namespace
+
+TopLevel::TopLevel(Window& window)
+    : Fl_Double_Window(window.Attr.X, window.Attr.Y, std::max<int>(window.Attr.W, 1),
+                       std::max<int>(window.Attr.H, 1)),
+      hwnd(window.HWindow) {
+    copy_label(window.Attr.Title.c_str());
+    xclass("Kronvel");
+    if (!(window.Attr.Style & WS_CAPTION)) {
+        border(0);
+    }
+    callback(OnCloseRequest);
+    WatchCrossingsOnce();
+    SetIcon(*this, WindowRegistry::ClassOf(window).Icon);
+    store.Resize(w(), h());
+}
+
+TopLevel::~TopLevel() = default;
+
+void TopLevel::Place(int x, int y, int width, int height) {
+    width = std::max(width, 1);
+    height = std::max(height, 1);
+    const bool resized = width != w() || height != h();
+    resize(x, y, width, height);
+    if (shown()) {
+        // Also when FLTK believes the window is there already: its belief may be stale.
+        XMoveResizeWindow(fl_display, fl_xid(this), x, y, width, height);
+    }
+    if (resized) {
+        store.Resize(width, height);
+        Invalidate();
+    }
+}
+
+void TopLevel::Invalidate() {
+    needsPaint = true;
+    redraw();
+}
+
+void TopLevel::ShowStore() {
+    if (shown() && !painting) {
+        damage(FL_DAMAGE_USER1);
+        Fl::flush();
+    }
+}
+
+void TopLevel::show() {
+    const bool first = !shown();
+    Fl_Double_Window::show();
+    if (first) {
+        // FLTK pulls a window that would leave the screen back onto it at its first show.
+        if (const Window* window = WindowRegistry::Find(hwnd)) {
+            Place(window->Attr.X, window->Attr.Y, w(), h());
+        }
+        // A capture named before the show takes hold now.
+        if (const HWND captured = GetCapture()) {
+            SetCapture(captured);
+        }
+    }
+}
+
+void TopLevel::draw() {
+    QuietCopies();
+    if (needsPaint) {
+        PaintCycle();
+    }
+    store.CopyOut();
+    // The store covers every child; all of them go on top again.
+    for (int i = 0; i < children(); ++i) {
+        draw_child(*child(i));
+    }
+}
+
+void TopLevel::PaintCycle() {
+    Window* window = WindowRegistry::Find(hwnd);
+    if (!window) {
+        return;
+    }
+    needsPaint = false;
+    painting = true;
+    FillStore(store, WindowRegistry::ClassOf(*window).Background);
+    const HDC dc = GetDC(hwnd);
+    WindowRegistry::Paint(*window, dc);
+    ReleaseDC(hwnd, dc);
+    painting = false;
+}
+
+int TopLevel::handle(int event) {
+    switch (event) {
+    case FL_PUSH:
+    case FL_RELEASE:
+    case FL_DRAG:
+    case FL_MOVE:
+        if (MouseMessage(event)) {
+            return 1;
+        }
+        break;
+    default:
+        break;
+    }
+    return Fl_Double_Window::handle(event);
+}
+
+bool TopLevel::MouseMessage(int event) {
+    const HWND captured = GetCapture();
+    if (!captured) {
+        // The children take what happens over them, as child windows would.
+        for (int i = 0; i < children(); ++i) {
+            if (child(i)->visible() && Fl::event_inside(child(i))) {
+                return false;
+            }
+        }
+    }
+    const HWND target = captured ? captured : hwnd;
+    if (!WindowRegistry::Find(target)) {
+        return false;
+    }
+    const bool left = Fl::event_button() == FL_LEFT_MOUSE;
+    uint16_t number = WM_MOUSEMOVE;
+    if (event == FL_PUSH || event == FL_RELEASE) {
+        if (!left) {
+            return false;
+        }
+        number = event == FL_PUSH ? WM_LBUTTONDOWN : WM_LBUTTONUP;
+    }
+    const int rootX = Fl::event_x_root(), rootY = Fl::event_y_root();
+    if (number == WM_LBUTTONUP && !LastMoveWasHere(target, rootX, rootY)) {
+        // FLTK drops the motion that comes right before a release: the window hears it first.
+        ReportMouse(target, WM_MOUSEMOVE, MK_LBUTTON, rootX, rootY);
+    }
+    const bool held = Fl::event_state(FL_BUTTON1) && event != FL_RELEASE;
+    ReportMouse(target, number, held ? MK_LBUTTON : uint16_t(0), rootX, rootY);
+    return true;
+}
+
+} // namespace kronvel

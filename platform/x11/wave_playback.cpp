@@ -1,0 +1,91 @@
+#include "platform/x11/wave_playback.h"
+
+#include "platform/x11/audio_output.h"
+
+#include <algorithm>
+#include <bit>
+#include <cstdint>
+#include <cstring>
+
+namespace kronvel {
+
+namespace {
+
+// A chime should sound at once, so the device's buffer is short: the most frames, a power of
+// two, that hold no more than 25 ms of sound, which is more than 12.5 ms at any rate. A buffer
+// of a few ms would make the sound stutter on a busy machine that is late to refill it.
+constexpr double LONGEST_BUFFER_SECONDS = 0.025;
+constexpr uint32_t MOST_BUFFER_FRAMES = 1 << 15;
+
+Uint16 BufferFrames(int rate) {
+    auto frames = std::bit_floor(uint32_t(std::max(1.0, rate * LONGEST_BUFFER_SECONDS)));
+    return Uint16(std::min(frames, MOST_BUFFER_FRAMES));
+}
+
+} // namespace
+
+WavePlayback::WavePlayback(const WaveSound& sound, EndHandler onEnd)
+    : sound(sound), onEnd(std::move(onEnd)) {}
+
+WavePlayback::~WavePlayback() {
+    Stop();
+}
+
+std::unique_ptr<WavePlayback> WavePlayback::Start(const WaveSound& sound, EndHandler onEnd) {
+    std::unique_ptr<WavePlayback> playback(new WavePlayback(sound, std::move(onEnd)));
+    SDL_AudioSpec output = sound.Format;
+    output.samples = BufferFrames(sound.Format.freq);
+    output.callback = Feed;
+    output.userdata = playback.get();
+    playback->device = OpenOutput(output);
+    if (playback->device == 0) {
+        return nullptr;
+    }
+    playback->silence = output.silence;
+    playback->watcher = std::thread(&WavePlayback::Watch, playback.get());
+    StartOutput(playback->device);
+    return playback;
+}
+
+// The end counts once the device asks for more after the last samples: by then it has taken
+// them all, so closing it cuts nothing off.
+void WavePlayback::Feed(void* self, Uint8* stream, int length) {
+    WavePlayback& playback = *static_cast<WavePlayback*>(self);
+    std::size_t left = playback.sound.Samples.size() - playback.position;
+    std::size_t count = std::min(left, std::size_t(length));
+    std::memcpy(stream, playback.sound.Samples.data() + playback.position, count);
+    std::memset(stream + count, playback.silence, std::size_t(length) - count);
+    playback.position += count;
+    if (left == 0 && !playback.drainSeen) {
+        playback.drainSeen = true;
+        std::lock_guard guard(playback.lock);
+        playback.drained = true;
+        playback.changed.notify_one();
+    }
+}
+
+void WavePlayback::Watch() {
+    std::unique_lock guard(lock);
+    changed.wait(guard, [this] { return drained || stopping; });
+    ended = !stopping;
+    guard.unlock();
+    CloseOutput(device);
+    if (ended && onEnd) {
+        onEnd();
+    }
+}
+
+bool WavePlayback::Stop() {
+    if (!watcher.joinable()) {
+        return false;
+    }
+    {
+        std::lock_guard guard(lock);
+        stopping = true;
+    }
+    changed.notify_one();
+    watcher.join();
+    return !ended;
+}
+
+} // namespace kronvel
