@@ -1,24 +1,13 @@
-// Not built yet: the clock, the memory figures, directories, files, the wave device, the beep.
+// Not built yet: directories, files, the wave device, the beep.
 #include "platform/beep.h"
-#include "platform/clock.h"
 #include "platform/directory.h"
 #include "platform/files.h"
 #include "platform/mci.h"
-#include "platform/memory.h"
 
 namespace kronvel {
 
 bool MessageBeep(uint32_t) {
     return false;
-}
-ClockReading ReadClock() {
-    return {0, 1, 1, 0, 0};
-}
-int64_t ReadFreeMemory() {
-    return 0;
-}
-int64_t ReadLargestFreeBlock() {
-    return 0;
 }
 PathStyle SystemPathStyle() {
     return PathStyle::Dos;

@@ -1,3 +1,5 @@
 set(KRONVEL_SYSTEM_SOURCES
+    clock.cpp
+    memory.cpp
     system.cpp
 )
