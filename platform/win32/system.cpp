@@ -1,6 +1,5 @@
-// Not built yet: directories, files, the wave device, the beep.
+// Not built yet: files, the wave device, the beep.
 #include "platform/beep.h"
-#include "platform/directory.h"
 #include "platform/files.h"
 #include "platform/mci.h"
 
@@ -8,24 +7,6 @@ namespace kronvel {
 
 bool MessageBeep(uint32_t) {
     return false;
-}
-PathStyle SystemPathStyle() {
-    return PathStyle::Dos;
-}
-std::string GetCurrentDirectory() {
-    return {};
-}
-int ChangeDirectory(const std::string&) {
-    return 0;
-}
-struct ListingRecord::State {};
-ListingRecord::ListingRecord() = default;
-ListingRecord::~ListingRecord() = default;
-int FindFirstEntry(const char*, uint16_t, ListingRecord&) {
-    return 18;
-}
-int FindNextEntry(ListingRecord&) {
-    return 18;
 }
 std::string FindFile(const std::string&, const std::string&) {
     return {};

@@ -1,6 +1,6 @@
 # Tests of the Windows backend's system half.
 kronvel_gtest(win32_system_test
-    SOURCES system_clock_test.cpp system_memory_test.cpp
+    SOURCES system_clock_test.cpp system_directory_test.cpp system_memory_test.cpp
     LIBS kronvel_platform)
 
 # The clock frozen by libfaketime, preloaded on Wine, at instants whose reading is known, in a
