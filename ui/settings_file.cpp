@@ -15,6 +15,7 @@ namespace {
 
 using Record = std::array<uint8_t, RecordSize>;
 
+constexpr int AccessDenied = 5;
 constexpr int ShortRead = 100;
 constexpr int ShortWrite = 101;
 
@@ -60,7 +61,8 @@ int WriteRecord(FileHandle file, const Record& record) {
     return transferred < record.size() ? ShortWrite : 0;
 }
 
-// Where StartDir takes no new file, the old way still works: truncate the file and write it.
+// Where the file's directory takes no new file, the old way still works: truncate the file and
+// write it.
 void RewriteInPlace(const std::string& name, const Record& record) {
     FileHandle file;
     if (int error = CreateFile(name, file))
@@ -102,14 +104,15 @@ void LoadSettingsFile(const std::string& startDir, Settings& settings) {
 void SaveSettingsFile(const std::string& startDir, const Settings& settings) {
     const std::string name = EnterStartDir(startDir, "kv.cfg");
     const Record record = EncodeSettings(settings);
-    // The rename alone would replace a read-only file, or a directory of that name.
+    // The replacement alone would replace a read-only file, or a directory of that name.
     if (int error = CheckWritable(name))
         Stop(error, FileOperation::Create);
 
-    const std::string newName = name + ".new";
-    RemoveFile(newName); // left by a save that was cut short
+    std::string newName;
     FileHandle file;
-    if (CreateNewFile(newName, file) != 0) {
+    if (int error = CreateFileBeside(name, newName, file)) {
+        if (error != AccessDenied)
+            Stop(error, FileOperation::Create);
         RewriteInPlace(name, record);
         return;
     }
@@ -125,7 +128,7 @@ void SaveSettingsFile(const std::string& startDir, const Settings& settings) {
         Abandon(newName, error, FileOperation::Close);
     if (int error = CopyPermissions(name, newName))
         Abandon(newName, error, FileOperation::CopyPermissions);
-    if (int error = RenameFile(newName, name))
+    if (int error = ReplaceFileWith(name, newName))
         Abandon(newName, error, FileOperation::Rename);
 }
 

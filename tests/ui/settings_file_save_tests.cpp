@@ -42,11 +42,16 @@ TEST_F(SettingsFileSaveTest, LongerFileBecomesOneRecordAndKeepsItsPermissions) {
     EXPECT_EQ(PermissionsOf(ConfigFile()), fs::perms(0640));
 }
 
-TEST_F(SettingsFileSaveTest, NewFileLeftByAnEarlierSaveIsReplaced) {
-    WriteBytes(StartDir + "/kv.cfg.new", Bytes(5, 0xEE));
-    SaveSettingsFile(StartDir, Sample);
+// The new file has a name of its own making: whatever the user keeps beside kv.cfg stays.
+TEST_F(SettingsFileSaveTest, UsersFilesBesideTheRecordAreLeftAlone) {
+    for (const char* name : {"kv.cfg.new", ".kv.cfg.new", "kv.cfg.tmp"})
+        WriteBytes(StartDir + "/" + name, Bytes(5, 0xEE));
+    for (int save = 0; save < 2; ++save)
+        SaveSettingsFile(StartDir, Sample);
     EXPECT_EQ(ReadBytes(ConfigFile()), RecordOf(Sample));
-    EXPECT_EQ(StartDirEntries(), Names{"kv.cfg"});
+    EXPECT_EQ(StartDirEntries(), (Names{".kv.cfg.new", "kv.cfg", "kv.cfg.new", "kv.cfg.tmp"}));
+    for (const char* name : {"kv.cfg.new", ".kv.cfg.new", "kv.cfg.tmp"})
+        EXPECT_EQ(ReadBytes(StartDir + "/" + name), Bytes(5, 0xEE)) << name;
 }
 
 TEST_F(SettingsFileSaveTest, ReadOnlyFileOrDirectoryStopsWith5AndStaysAsItWas) {
