@@ -1,9 +1,9 @@
 #pragma once
 // Files for the settings record. Every failure is a DOS error number, so that a report and an
-// exit code mean the same everywhere: 2 not found, 3 no such directory, 4 too many open files,
-// 5 access denied, 6 bad handle, 8 no memory, 100 a short read, 101 a short write or a full
-// disk; any other system error passes through as its own number. Each operation gives 0 when it
-// succeeds.
+// exit code mean the same everywhere: 2 not found, 3 no such directory (or links that lead round
+// in a loop), 4 too many open files, 5 access denied, 6 bad handle, 8 no memory, 100 a short
+// read, 101 a short write or a full disk; any other system error passes through as its own
+// number. Each operation gives 0 when it succeeds.
 #include <cstddef>
 #include <string>
 
@@ -23,6 +23,10 @@ int WriteFile(FileHandle file, const void* buffer, std::size_t count, std::size_
 int FlushFile(FileHandle file); // to the disk
 int CloseFile(FileHandle file);
 
+// In `file`, the file that `name` stands for once every link on the way has been followed:
+// `name` itself when it is no link. A link may point at a file that does not exist yet; `file`
+// then names where it would be. 3 when the links lead round in a loop.
+int ResolveLinks(const std::string& name, std::string& file);
 // 0 when the file may be written (or does not exist), 5 when it is read-only or a directory.
 int CheckWritable(const std::string& name);
 // A new empty file for reading and writing in the directory of `beside`, under a name of its

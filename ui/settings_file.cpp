@@ -100,20 +100,24 @@ void LoadSettingsFile(const std::string& startDir, Settings& settings) {
 }
 
 // The record goes to a new file beside the old one, which takes the old one's place only once it
-// is on the disk whole: a failed save never costs the settings saved before.
+// is on the disk whole: a failed save never costs the settings saved before. A linked kv.cfg
+// stays a link: the file it points to is the one replaced, from a new file in its directory.
 void SaveSettingsFile(const std::string& startDir, const Settings& settings) {
     const std::string name = EnterStartDir(startDir, "kv.cfg");
     const Record record = EncodeSettings(settings);
+    std::string target;
+    if (int error = ResolveLinks(name, target))
+        Stop(error, FileOperation::Create);
     // The replacement alone would replace a read-only file, or a directory of that name.
-    if (int error = CheckWritable(name))
+    if (int error = CheckWritable(target))
         Stop(error, FileOperation::Create);
 
     std::string newName;
     FileHandle file;
-    if (int error = CreateFileBeside(name, newName, file)) {
+    if (int error = CreateFileBeside(target, newName, file)) {
         if (error != AccessDenied)
             Stop(error, FileOperation::Create);
-        RewriteInPlace(name, record);
+        RewriteInPlace(target, record);
         return;
     }
     if (int error = WriteRecord(file, record)) {
@@ -126,9 +130,9 @@ void SaveSettingsFile(const std::string& startDir, const Settings& settings) {
     }
     if (int error = CloseFile(file))
         Abandon(newName, error, FileOperation::Close);
-    if (int error = CopyPermissions(name, newName))
+    if (int error = CopyPermissions(target, newName))
         Abandon(newName, error, FileOperation::CopyPermissions);
-    if (int error = ReplaceFileWith(name, newName))
+    if (int error = ReplaceFileWith(target, newName))
         Abandon(newName, error, FileOperation::Rename);
 }
 

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <climits>
 #include <fcntl.h>
 #include <random>
 #include <string_view>
@@ -18,6 +19,7 @@ namespace {
 constexpr int ACCESS_DENIED = 5;
 constexpr mode_t NORMAL_FILE = 0666; // less the umask
 constexpr mode_t ANY_WRITE = S_IWUSR | S_IWGRP | S_IWOTH;
+constexpr int MAX_LINKS = 40; // as many as the system follows in one path
 constexpr int NAME_ATTEMPTS = 100;
 
 int Failed() {
@@ -135,6 +137,27 @@ int FlushFile(FileHandle file) {
 
 int CloseFile(FileHandle file) {
     return close(file) == 0 ? 0 : Failed();
+}
+
+int ResolveLinks(const std::string& name, std::string& file) {
+    std::string path = name;
+    for (int followed = 0; followed <= MAX_LINKS; ++followed) {
+        struct stat status {};
+        const bool exists = lstat(path.c_str(), &status) == 0;
+        if (!exists && errno != ENOENT)
+            return Failed();
+        if (!exists || !S_ISLNK(status.st_mode)) {
+            file = path;
+            return 0;
+        }
+        std::string target(PATH_MAX, '\0');
+        const ssize_t length = readlink(path.c_str(), target.data(), target.size());
+        if (length < 0)
+            return Failed();
+        target.resize(std::size_t(length));
+        path = target.starts_with('/') ? target : DirectoryOf(path) + target;
+    }
+    return DosError(ELOOP);
 }
 
 int CheckWritable(const std::string& name) {

@@ -193,6 +193,42 @@ TEST_F(SystemFiles, CheckWritableTellsReadOnlyAndDirectories) {
     EXPECT_EQ(CheckWritable("folder.cfg"), 5);
 }
 
+TEST_F(SystemFiles, ResolveLinksFollowsEveryLinkToTheFileOrWhereItWouldBe) {
+    temp.Write("plain.cfg");
+    fs::create_directory(temp / "dot");
+    temp.Write("dot/kv.cfg");
+    fs::create_symlink(temp / "dot/kv.cfg", temp / "absolute.cfg");
+    fs::create_symlink("dot/chain.cfg", temp / "relative.cfg");
+    fs::create_symlink("kv.cfg", temp / "dot/chain.cfg");
+    fs::create_symlink("dot/none.cfg", temp / "dangling.cfg");
+    fs::create_symlink("dot", temp / "folder.cfg");
+    fs::create_symlink("self.cfg", temp / "self.cfg");
+    fs::create_symlink("pong.cfg", temp / "ping.cfg");
+    fs::create_symlink("ping.cfg", temp / "pong.cfg");
+    fs::create_symlink("round", temp / "round");
+    const struct {
+        std::string Name;
+        int Error;
+        std::string File;
+    } cases[] = {
+        {"plain.cfg", 0, "plain.cfg"},
+        {"missing.cfg", 0, "missing.cfg"},
+        {"absolute.cfg", 0, (temp / "dot/kv.cfg").string()},
+        {"relative.cfg", 0, "dot/kv.cfg"},
+        {"dangling.cfg", 0, "dot/none.cfg"},
+        {"folder.cfg", 0, "dot"},
+        {"self.cfg", 3, ""},
+        {"ping.cfg", 3, ""},
+        {"round/kv.cfg", 3, ""},
+        {"plain.cfg/kv.cfg", 3, ""},
+    };
+    for (const auto& c : cases) {
+        std::string file;
+        EXPECT_EQ(ResolveLinks(c.Name, file), c.Error) << c.Name;
+        EXPECT_EQ(file, c.File) << c.Name;
+    }
+}
+
 // The new file is made in the directory of the file it will replace, whatever the current one.
 TEST_F(SystemFiles, FileBesideHasANameOfItsOwnAndTouchesNothingThere) {
     fs::create_directory(temp / "dot");

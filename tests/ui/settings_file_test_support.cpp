@@ -46,8 +46,12 @@ void SettingsFileTest::TearDown() {
 }
 
 std::vector<std::string> SettingsFileTest::StartDirEntries() const {
+    return EntriesOf(StartDir);
+}
+
+std::vector<std::string> EntriesOf(const std::string& directory) {
     std::vector<std::string> names;
-    for (const auto& entry : fs::directory_iterator(StartDir))
+    for (const auto& entry : fs::directory_iterator(directory))
         names.push_back(entry.path().filename().string());
     std::ranges::sort(names);
     return names;

@@ -22,7 +22,6 @@ class SettingsFileTest : public testing::Test {
     void TearDown() override;
 
     std::string ConfigFile() const { return StartDir + "/kv.cfg"; }
-    // The names in the start directory, sorted.
     std::vector<std::string> StartDirEntries() const;
 
     std::filesystem::path Root;
@@ -32,6 +31,8 @@ class SettingsFileTest : public testing::Test {
     Settings Sample{}; // every field away from its default
 };
 
+// The names in the directory, sorted.
+std::vector<std::string> EntriesOf(const std::string& directory);
 void WriteBytes(const std::string& path, const Bytes& bytes);
 Bytes ReadBytes(const std::string& path);
 Bytes RecordOf(const Settings& settings);
