@@ -7,7 +7,6 @@
 
 #include <filesystem>
 #include <ostream>
-#include <unistd.h>
 #include <utility>
 
 namespace kronvel {
@@ -143,24 +142,14 @@ TEST_F(SettingsFileLinkTest, LinkIntoADirectoryTakingNoNewFile) {
     WriteBytes(Linked(), RecordOf(Defaults));
     fs::permissions(Linked(), fs::perms(0666));
     fs::permissions(Dotfiles, fs::perms(0555));
-    EXPECT_EXIT(
-        {
-            BecomeNobody();
-            SaveSettingsFile(StartDir, Sample);
-            _exit(0);
-        },
-        testing::ExitedWithCode(0), "");
+    EXPECT_EXIT(SaveAsNobody(StartDir, Sample), testing::ExitedWithCode(0), "");
     ExpectLinksKept(links);
     EXPECT_EQ(ReadBytes(Linked()), RecordOf(Sample));
     EXPECT_EQ(EntriesOf(Dotfiles), Names{"kv.cfg"});
 
     fs::permissions(Linked(), fs::perms(0444));
-    EXPECT_EXIT(
-        {
-            BecomeNobody();
-            SaveSettingsFile(StartDir, Defaults);
-        },
-        testing::ExitedWithCode(5), StopText(5, "0001:0040"));
+    EXPECT_EXIT(SaveAsNobody(StartDir, Defaults), testing::ExitedWithCode(5),
+                StopText(5, "0001:0040"));
     ExpectLinksKept(links);
     EXPECT_EQ(ReadBytes(Linked()), RecordOf(Sample));
 }

@@ -8,7 +8,6 @@
 #include <cstdlib>
 #include <filesystem>
 #include <sys/resource.h>
-#include <unistd.h>
 #include <utility>
 
 namespace kronvel {
@@ -97,25 +96,15 @@ TEST_F(SettingsFileSaveTest, StartDirTakingNoNewFileRewritesAWritableFileInPlace
     WriteBytes(ConfigFile(), RecordOf(Defaults));
     fs::permissions(ConfigFile(), fs::perms(0666));
     fs::permissions(StartDir, fs::perms(0555));
-    EXPECT_EXIT(
-        {
-            BecomeNobody();
-            SaveSettingsFile(StartDir, Sample);
-            _exit(0);
-        },
-        testing::ExitedWithCode(0), "");
+    EXPECT_EXIT(SaveAsNobody(StartDir, Sample), testing::ExitedWithCode(0), "");
     EXPECT_EQ(ReadBytes(ConfigFile()), RecordOf(Sample));
     EXPECT_EQ(StartDirEntries(), Names{"kv.cfg"});
 }
 
 TEST_F(SettingsFileSaveTest, StartDirTakingNoFileAtAllStopsWith5) {
     fs::permissions(StartDir, fs::perms(0555));
-    EXPECT_EXIT(
-        {
-            BecomeNobody();
-            SaveSettingsFile(StartDir, Sample);
-        },
-        testing::ExitedWithCode(5), StopText(5, "0001:0040"));
+    EXPECT_EXIT(SaveAsNobody(StartDir, Sample), testing::ExitedWithCode(5),
+                StopText(5, "0001:0040"));
     EXPECT_EQ(StartDirEntries(), Names{});
 }
 

@@ -40,7 +40,8 @@ std::filesystem::perms PermissionsOf(const std::string& path);
 bool SameSettings(const Settings& a, const Settings& b);
 // "Runtime error N at PLACE." as a pattern for the text on standard error.
 std::string StopText(int number, const char* place);
-// Leaves root's privileges in a child process, so that permission bits hold for it.
-void BecomeNobody();
+// In a death test's child: leaves root's privileges, so that permission bits hold, saves, and
+// ends the child with 0 unless the save stopped it first.
+void SaveAsNobody(const std::string& startDir, const Settings& settings);
 
 } // namespace kronvel
