@@ -17,9 +17,6 @@ int OpenFile(const std::string&, FileHandle&) {
 int CreateFile(const std::string&, FileHandle&) {
     return 5;
 }
-int CreateNewFile(const std::string&, FileHandle&) {
-    return 5;
-}
 int ReadFile(FileHandle, void*, std::size_t, std::size_t&) {
     return 6;
 }
@@ -32,13 +29,19 @@ int FlushFile(FileHandle) {
 int CloseFile(FileHandle) {
     return 6;
 }
+int ResolveLinks(const std::string&, std::string&) {
+    return 3;
+}
 int CheckWritable(const std::string&) {
+    return 5;
+}
+int CreateFileBeside(const std::string&, std::string&, FileHandle&) {
     return 5;
 }
 int CopyPermissions(const std::string&, const std::string&) {
     return 0;
 }
-int RenameFile(const std::string&, const std::string&) {
+int ReplaceFileWith(const std::string&, const std::string&) {
     return 5;
 }
 int RemoveFile(const std::string&) {
