@@ -3,6 +3,7 @@ set(KRONVEL_SYSTEM_SOURCES
     directory.cpp
     directory_listing.cpp
     dos_errors.cpp
+    files.cpp
     memory.cpp
     system.cpp
 )

@@ -1,7 +1,15 @@
 # Tests of the Windows backend's system half.
 kronvel_gtest(win32_system_test
-    SOURCES system_clock_test.cpp system_directory_test.cpp system_memory_test.cpp
+    SOURCES system_clock_test.cpp system_directory_test.cpp system_files_test.cpp
+        system_memory_test.cpp
     LIBS kronvel_platform)
+# Links as a user makes them on the Unix side, which Wine follows; made afresh before each run.
+set(link_dir ${CMAKE_CURRENT_BINARY_DIR}/links)
+add_test(NAME win32_system_links_made COMMAND sh -c
+    "rm -rf '${link_dir}' && mkdir '${link_dir}' && cd '${link_dir}' && ln -s target.cfg kv.cfg && ln -s loop2 loop1 && ln -s loop1 loop2 && ln -s nothing.cfg dangling.cfg")
+set_tests_properties(win32_system_links_made PROPERTIES FIXTURES_SETUP win32_links)
+set_tests_properties(win32_system_test PROPERTIES FIXTURES_REQUIRED "wine_prefix;win32_links"
+    ENVIRONMENT "KRONVEL_WINEPREFIX=${KRONVEL_WINEPREFIX};KRONVEL_LINK_DIR=Z:${link_dir}")
 
 # The clock frozen by libfaketime, preloaded on Wine, at instants whose reading is known, in a
 # zone of our choosing; the instant is written in that zone's local time. File times stay real,
@@ -28,3 +36,4 @@ foreach(instant
         FIXTURES_REQUIRED wine_prefix FAIL_REGULAR_EXPRESSION "SKIPPED"
         ENVIRONMENT "KRONVEL_WINEPREFIX=${KRONVEL_WINEPREFIX};LD_PRELOAD=${KRONVEL_WINE_LIBFAKETIME};FAKETIME=${time};TZ=${zone};DONT_FAKE_MONOTONIC=1;NO_FAKE_STAT=1;FAKETIME_SKIP_CMDS=wineserver64;KRONVEL_EXPECTED_CLOCK=${reading}")
 endforeach()
+
