@@ -37,3 +37,13 @@ foreach(instant
         ENVIRONMENT "KRONVEL_WINEPREFIX=${KRONVEL_WINEPREFIX};LD_PRELOAD=${KRONVEL_WINE_LIBFAKETIME};FAKETIME=${time};TZ=${zone};DONT_FAKE_MONOTONIC=1;NO_FAKE_STAT=1;FAKETIME_SKIP_CMDS=wineserver64;KRONVEL_EXPECTED_CLOCK=${reading}")
 endforeach()
 
+# The wave device through the real multimedia system: as it is built, on a system without any
+# sound output; and again beside a sound server of its own.
+kronvel_gtest(win32_system_wave_test SOURCES system_wave_test.cpp LIBS kronvel_platform DISPLAY)
+set_tests_properties(win32_system_wave_test PROPERTIES ENVIRONMENT
+    "KRONVEL_WINEPREFIX=${KRONVEL_WINEPREFIX};GTEST_FILTER=SystemWaveWithoutOutput.*")
+add_test(NAME win32_system_wave_with_sound_server
+    COMMAND ${PROJECT_SOURCE_DIR}/tools/with-sound-server ${PROJECT_SOURCE_DIR}/tools/with-display
+        ${PROJECT_SOURCE_DIR}/tools/wine-run $<TARGET_FILE:win32_system_wave_test>)
+set_tests_properties(win32_system_wave_with_sound_server PROPERTIES FIXTURES_REQUIRED wine_prefix
+    ENVIRONMENT "KRONVEL_WINEPREFIX=${KRONVEL_WINEPREFIX};GTEST_FILTER=-SystemWaveWithoutOutput.*")
