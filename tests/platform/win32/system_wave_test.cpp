@@ -3,8 +3,8 @@
 #include "platform/win32/window.h"
 #include "platform/window.h"
 
+#include "tests/platform/system_temp_dir.h"
 #include "tests/platform/system_wave_files.h"
-#include "tests/platform/win32/system_temp_dir.h"
 
 #include <chrono>
 #include <functional>
