@@ -1,5 +1,8 @@
+# The desktop half: windows and messages, timers, drawing, buttons, message boxes, bitmaps.
 set(KRONVEL_DESKTOP_SOURCES
     gdi.cpp
+    gdi_objects.cpp
+    font.cpp
     message_box.cpp
     message_queue.cpp
     text.cpp
