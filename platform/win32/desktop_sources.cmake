@@ -1,5 +1,6 @@
 # The desktop half: windows and messages, timers, drawing, buttons, message boxes, bitmaps.
 set(KRONVEL_DESKTOP_SOURCES
+    bitmaps.cpp
     gdi.cpp
     gdi_objects.cpp
     font.cpp
