@@ -1,6 +1,7 @@
 # The desktop half: windows and messages, timers, drawing, buttons, message boxes, bitmaps.
 set(KRONVEL_DESKTOP_SOURCES
     bitmaps.cpp
+    bor_button.cpp
     gdi.cpp
     gdi_objects.cpp
     font.cpp
