@@ -2,12 +2,13 @@
 set(KRONVEL_DESKTOP_SOURCES
     bitmaps.cpp
     bor_button.cpp
+    font.cpp
     gdi.cpp
     gdi_objects.cpp
-    font.cpp
     message_box.cpp
     message_queue.cpp
     text.cpp
     timer.cpp
+    top_level.cpp
     window.cpp
 )
