@@ -4,6 +4,7 @@
 #include "platform/messages.h"
 #include "platform/native.h"
 #include "platform/posted_queue.h"
+#include "platform/styles.h"
 #include "platform/win32/bor_button.h"
 #include "platform/win32/message_window.h"
 #include "platform/win32/window.h"
@@ -58,6 +59,16 @@ LRESULT CALLBACK MessageWindowProcedure(::HWND window, UINT number, WPARAM wPara
                            nullptr, windowClass.hInstance, nullptr);
 }
 
+// Wine without a display makes message windows but no others.
+bool WindowsCanBeMade() {
+    ::HWND probe = CreateWindowExW(0, L"Kronvel.Messages", L"", WS_POPUP, 0, 0, 1, 1, nullptr,
+                                   nullptr, ModuleInstance(), nullptr);
+    if (probe) {
+        ::DestroyWindow(probe);
+    }
+    return probe != nullptr;
+}
+
 std::atomic<bool> quitPosted = false;
 std::atomic<int> quitCode = 0;
 
@@ -102,7 +113,7 @@ PostedQueue& native::PostedMessages() {
 bool native::OpenDesktop() {
     static const bool opened = [] {
         ::HWND window = MakeMessageWindow();
-        if (!window || !RegisterBorButtonClass()) {
+        if (!window || !WindowsCanBeMade() || !RegisterBorButtonClass()) {
             return false;
         }
         messageWindow = window;
