@@ -1,6 +1,10 @@
 set(KRONVEL_DIALOG_SOURCES
     bwcc_look.cpp
     bwcc_dialog.cpp
+    dialog_text.cpp
+    bwcc_toggle.cpp
+    bwcc_check.cpp
+    bwcc_radio.cpp
     dialog.cpp
     file_dialog.cpp
 )
