@@ -5,6 +5,7 @@ set(KRONVEL_DIALOG_SOURCES
     bwcc_toggle.cpp
     bwcc_check.cpp
     bwcc_radio.cpp
+    bwcc_shade.cpp
     dialog.cpp
     file_dialog.cpp
 )
