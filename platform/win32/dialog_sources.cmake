@@ -6,6 +6,8 @@ set(KRONVEL_DIALOG_SOURCES
     bwcc_check.cpp
     bwcc_radio.cpp
     bwcc_shade.cpp
+    dialog_edit.cpp
+    dialog_push_button.cpp
     dialog.cpp
     file_dialog.cpp
 )
