@@ -127,6 +127,13 @@ void Window::Dispatch(Message& message) {
     }
 }
 
+bool WindowRegistry::Handles(const Window& window, const Message& message) {
+    if (message.Number == WM_COMMAND) {
+        return window.commandHandlers.contains(message.WParam);
+    }
+    return message.Number == WM_CLOSE || window.messageHandlers.contains(message.Number);
+}
+
 void DestroyWindowObject(Window* window) {
     if (!window) {
         return;

@@ -21,6 +21,8 @@ class WindowRegistry {
     // Runs the window's handlers for the message, then the releases that fell due.
     static void Deliver(Window& window, Message& message);
     static void Deliver(HWND handle, Message& message);
+    // Whether Dispatch would run something for the message: a bound handler, or the close request.
+    static bool Handles(const Window& window, const Message& message);
 
     // The class the window registered (described once per class name at its first Create).
     static const WindowClass& ClassOf(Window& window);
