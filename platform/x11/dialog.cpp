@@ -2,12 +2,14 @@
 // run modally until EndDialog.
 #include "platform/dialog.h"
 
+#include "core/text_cut.h"
 #include "platform/dialog_controls.h"
 #include "platform/messages.h"
 #include "platform/native.h"
 #include "platform/window_registry.h"
 #include "platform/x11/bwcc_dialog_face.h"
 #include "platform/x11/dialog_builder.h"
+#include "platform/x11/dialog_edit.h"
 #include "platform/x11/dialog_items.h"
 #include "platform/x11/window.h"
 
@@ -15,9 +17,9 @@
 #include <FL/Fl_Button.H>
 #include <FL/Fl_Input.H>
 
-#include <algorithm>
 #include <cstring>
 #include <memory>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
@@ -152,17 +154,17 @@ bool GetDlgItemText(HWND dialog, int id, char* text, std::size_t size) {
     const auto* input = dynamic_cast<Fl_Input*>(DialogItem(dialog, id));
     if (!input || size == 0)
         return false;
-    const std::size_t length = std::min<std::size_t>(std::size_t(input->size()), size - 1);
-    std::memcpy(text, input->value(), length);
-    text[length] = '\0';
+    const std::string_view kept = CutText({input->value(), std::size_t(input->size())}, size - 1);
+    std::memcpy(text, kept.data(), kept.size());
+    text[kept.size()] = '\0';
     return true;
 }
 
 bool LimitDlgItemText(HWND dialog, int id, std::size_t bytes) {
-    auto* input = dynamic_cast<Fl_Input*>(DialogItem(dialog, id));
-    if (!input)
+    auto* edit = dynamic_cast<DialogEdit*>(DialogItem(dialog, id));
+    if (!edit)
         return false;
-    input->maximum_size(int(bytes));
+    edit->LimitBytes(bytes);
     return true;
 }
 

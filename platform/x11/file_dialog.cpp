@@ -1,5 +1,6 @@
 #include "platform/file_dialog.h"
 
+#include "core/text_cut.h"
 #include "platform/dialog.h"
 #include "platform/directory.h"
 #include "platform/messages.h"
@@ -112,7 +113,7 @@ int ExecFileOpenDialog(Window* parent, std::span<char, 80> name) {
     if (quitting || !chosen || !*chosen)
         return IDCANCEL;
     std::string path = WithDefaultExtension(chosen, pattern);
-    path.resize(std::min(path.size(), MaxPath));
+    path.resize(CutText(path, MaxPath).size());
     std::copy(path.begin(), path.end(), name.begin());
     name[path.size()] = '\0';
     return IDOK;

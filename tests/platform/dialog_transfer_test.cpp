@@ -14,6 +14,7 @@
 #include <cstring>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 namespace kronvel {
@@ -65,15 +66,20 @@ constexpr const char* Caption = "Transfer Test";
 constexpr const char* LongText = "abcdefghijklmnopqrstuvwxyz0123";
 
 // The dialog with its control objects, run over `buffer` while `part` plays the user.
+// The Fill button sets `fill` into the long field.
 class TransferDialog : public Dialog {
   public:
-    explicit TransferDialog(Window* parent = nullptr) : Dialog(parent, "TRANSFER") {
+    explicit TransferDialog(Window* parent = nullptr, std::string fill = LongText)
+        : Dialog(parent, "TRANSFER"), fill(std::move(fill)) {
         for (uint16_t id : {101, 102, 111, 112, 113})
             new CheckBox(this, id);
         new Edit(this, 121, sizeof(Buffer::Short));
         new Edit(this, 122, sizeof(Buffer::Long));
-        OnCommand(130, [this](Message&) { SetDlgItemText(HWindow, 122, LongText); });
+        OnCommand(130, [this](Message&) { SetDlgItemText(HWindow, 122, this->fill.c_str()); });
     }
+
+  private:
+    std::string fill;
 };
 
 class DialogTransfer : public testing::Test {
@@ -84,7 +90,7 @@ class DialogTransfer : public testing::Test {
     }
 
     int Run(Buffer& buffer, const std::vector<std::string>& commands) {
-        TransferDialog dialog;
+        TransferDialog dialog(nullptr, fillText);
         dialog.SetTransferBuffer(&buffer);
         Driver user([&] {
             if (!ActOn(Caption, commands)) {
@@ -99,6 +105,8 @@ class DialogTransfer : public testing::Test {
         Buffer buffer{1, 0, 0, 1, 0, "ab", "hello"};
         return buffer;
     }
+
+    std::string fillText = LongText;
 };
 
 std::string Text(const char* part, std::size_t size) {
@@ -209,12 +217,84 @@ TEST_F(DialogTransfer, TypingIsLimitedToTextSizeMinusOne) {
     EXPECT_EQ(std::string(buffer.Long, 20), std::string(LongText, 19) + '\0');
 }
 
-// A text set by code is not held to the limit, but OK cuts it.
-TEST_F(DialogTransfer, BoundCommandSetsAnEditTextThatOkCuts) {
-    Buffer buffer = Loaded();
-    EXPECT_EQ(Run(buffer, {"mousemove --window %1 232 210 click 1", "key Return"}), IDOK);
-    EXPECT_EQ(Text(buffer.Long, 20), std::string(LongText, 19));
+// "é" is two bytes of UTF-8.
+std::string Accents(int count) {
+    std::string text;
+    for (int i = 0; i < count; ++i)
+        text += "é";
+    return text;
 }
+
+struct ByteLimitCase {
+    const char* Name;
+    std::string LoadedLong;
+    std::vector<std::string> Commands;
+    std::string Short, Long;
+};
+
+class ByteLimit : public DialogTransfer, public testing::WithParamInterface<ByteLimitCase> {};
+
+// The limit counts bytes: a character that does not fit whole is refused, typed or pasted, and a
+// smaller one after it may still fit.
+TEST_P(ByteLimit, CountsBytesAndNeverTakesPartOfACharacter) {
+    const ByteLimitCase& c = GetParam();
+    Buffer buffer{};
+    std::strcpy(buffer.Long, c.LoadedLong.c_str());
+    EXPECT_EQ(Run(buffer, c.Commands), IDOK);
+    EXPECT_EQ(Text(buffer.Short, 4), c.Short);
+    EXPECT_EQ(Text(buffer.Long, 20), c.Long);
+}
+
+constexpr const char* ClickShort = "mousemove --window %1 40 112 click 1";
+constexpr const char* ClickLong = "mousemove --window %1 200 112 click 1";
+
+INSTANTIATE_TEST_SUITE_P(
+    Dialog, ByteLimit,
+    testing::Values(ByteLimitCase{"Typed",
+                                  "",
+                                  {ClickShort, "type ééé1", ClickLong,
+                                   "type /tmp/x" + Accents(10) + ".wav", "key Return"},
+                                  "é1",
+                                  "/tmp/x" + Accents(6) + "."},
+                    // The long field's text copied, then pasted into the short one and four times
+                    // behind itself.
+                    ByteLimitCase{"Pasted",
+                                  Accents(3),
+                                  {ClickLong, "key End shift+Home ctrl+c", ClickShort, "key ctrl+v",
+                                   ClickLong, "key End ctrl+v ctrl+v ctrl+v ctrl+v", "key Return"},
+                                  Accents(1),
+                                  Accents(9)}),
+    [](const auto& info) { return std::string(info.param.Name); });
+
+// A loaded text without its zero byte shows no more than fits, and whole characters only.
+TEST_F(DialogTransfer, UnterminatedLoadedTextShowsWholeCharactersOnly) {
+    Buffer buffer{};
+    const std::string full = "ab" + Accents(9); // 20 bytes, the whole part
+    std::memcpy(buffer.Long, full.data(), sizeof buffer.Long);
+    EXPECT_EQ(Run(buffer, {"key Return"}), IDOK);
+    EXPECT_EQ(Text(buffer.Long, 20), "ab" + Accents(8));
+}
+
+struct FillCase {
+    const char* Name;
+    std::string Fill, Stored;
+};
+
+class CutAtOk : public DialogTransfer, public testing::WithParamInterface<FillCase> {};
+
+// A text set by code is not held to the limit, but OK cuts it, never inside a character.
+TEST_P(CutAtOk, BoundCommandSetsAnEditTextThatOkCuts) {
+    Buffer buffer = Loaded();
+    fillText = GetParam().Fill;
+    EXPECT_EQ(Run(buffer, {"mousemove --window %1 232 210 click 1", "key Return"}), IDOK);
+    EXPECT_EQ(Text(buffer.Long, 20), GetParam().Stored);
+}
+
+INSTANTIATE_TEST_SUITE_P(Dialog, CutAtOk,
+                         testing::Values(FillCase{"Letters", LongText, std::string(LongText, 19)},
+                                         FillCase{"Accents", "ab" + Accents(10),
+                                                  "ab" + Accents(8)}),
+                         [](const auto& info) { return std::string(info.param.Name); });
 
 struct TabCase {
     const char* Name;
