@@ -1,5 +1,6 @@
 #include "platform/win32/bwcc_look.h"
 
+#include "platform/win32/font.h"
 #include "platform/win32/window.h"
 
 namespace kronvel::bwcc {
@@ -17,10 +18,6 @@ WNDCLASSEXW ControlClass(const wchar_t* name, WNDPROC procedure) {
 ::HBRUSH FaceBrush() {
     static const ::HBRUSH brush = ::CreateSolidBrush(Face);
     return brush;
-}
-
-HFONT TextFont() {
-    return static_cast<HFONT>(::GetStockObject(DEFAULT_GUI_FONT));
 }
 
 void Line(::HDC dc, int x0, int y0, int x1, int y1, ::COLORREF colour) {
@@ -60,7 +57,7 @@ void DrawFocusRing(::HDC dc, int x, int y, int w, int h) {
 }
 
 SIZE DrawLabel(::HDC dc, std::wstring_view text, const RECT& box, ::COLORREF colour, UINT across) {
-    const ::HGDIOBJ font = ::SelectObject(dc, TextFont());
+    const ::HGDIOBJ font = ::SelectObject(dc, SystemFont());
     SIZE size{};
     ::GetTextExtentPoint32W(dc, text.data(), int(text.size()), &size);
     RECT area = box;

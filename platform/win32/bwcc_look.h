@@ -15,9 +15,8 @@ inline constexpr ::COLORREF Ink = 0x000000;
 // A window class of ours with what they all share: the program's module and the arrow.
 WNDCLASSEXW ControlClass(const wchar_t* name, WNDPROC procedure);
 
-// Both live as long as the program.
+// Lives as long as the program; the text face is SystemFont().
 ::HBRUSH FaceBrush();
-HFONT TextFont();
 
 // Strokes of one pixel, both ends included.
 void Line(::HDC dc, int x0, int y0, int x1, int y1, ::COLORREF colour);

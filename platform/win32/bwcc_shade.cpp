@@ -3,6 +3,7 @@
 #include "platform/styles.h"
 #include "platform/win32/bwcc_look.h"
 #include "platform/win32/dialog_text.h"
+#include "platform/win32/font.h"
 
 #include <string>
 
@@ -19,7 +20,7 @@ void EngravedBox(::HDC dc, int x, int y, int w, int h) {
 
 void DrawGroupBox(::HDC dc, ::HWND shade, int w, int h) {
     const std::wstring caption = WindowText(shade);
-    const ::HGDIOBJ font = ::SelectObject(dc, TextFont());
+    const ::HGDIOBJ font = ::SelectObject(dc, SystemFont());
     SIZE text{};
     ::GetTextExtentPoint32W(dc, caption.data(), int(caption.size()), &text);
     ::SelectObject(dc, font);
@@ -61,7 +62,7 @@ LRESULT CALLBACK ShadeProcedure(::HWND shade, UINT message, WPARAM wParam, LPARA
     case WM_GETDLGCODE:
         return DLGC_STATIC;
     case WM_GETFONT:
-        return reinterpret_cast<LRESULT>(TextFont());
+        return reinterpret_cast<LRESULT>(SystemFont());
     case WM_ERASEBKGND:
         return 1;
     case WM_PAINT:

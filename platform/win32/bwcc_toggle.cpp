@@ -5,6 +5,7 @@
 #include "platform/styles.h"
 #include "platform/win32/bwcc_look.h"
 #include "platform/win32/dialog_text.h"
+#include "platform/win32/font.h"
 
 namespace kronvel::bwcc {
 namespace {
@@ -80,7 +81,7 @@ LRESULT HandleToggle(const ToggleKind& kind, ::HWND control, UINT message, WPARA
         SetChecked(control, wParam == BST_CHECKED);
         return 0;
     case WM_GETFONT:
-        return reinterpret_cast<LRESULT>(TextFont());
+        return reinterpret_cast<LRESULT>(SystemFont());
     case WM_SETFOCUS:
     case WM_KILLFOCUS:
     case WM_ENABLE:
