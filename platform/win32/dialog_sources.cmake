@@ -8,6 +8,9 @@ set(KRONVEL_DIALOG_SOURCES
     bwcc_shade.cpp
     dialog_edit.cpp
     dialog_push_button.cpp
+    dialog_template.cpp
+    dialog_layout.cpp
+    dialog_edit_limits.cpp
     dialog.cpp
     file_dialog.cpp
 )
