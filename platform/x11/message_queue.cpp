@@ -35,7 +35,13 @@ class WakePipe {
     }
 
   private:
-    WakePipe() { pipe2(fds, O_NONBLOCK | O_CLOEXEC); }
+    // A pipe that cannot be made leaves both ends at -1: nothing watches them, and posted
+    // messages stay queued.
+    WakePipe() {
+        if (pipe2(fds, O_NONBLOCK | O_CLOEXEC) != 0) {
+            fds[0] = fds[1] = -1;
+        }
+    }
 
     static void OnReadable(int, void*);
 
