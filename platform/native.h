@@ -6,6 +6,7 @@
 
 namespace kronvel {
 class Dialog;
+class PostedQueue;
 class Window;
 } // namespace kronvel
 
@@ -29,6 +30,10 @@ void KillTimersOf(HWND window);
 // messages meanwhile. Once the dialog's controls exist, before it shows, calls
 // Dialog::SetUpControls. The result EndDialog gave; -1 when the dialog cannot be created.
 int RunDialog(Dialog& dialog, const DialogTemplate& dialogTemplate);
+
+// The queue PostMessage puts messages in, woken the backend's way so that every message loop of
+// the user-interface thread takes them.
+PostedQueue& PostedMessages();
 
 // The message loop's quit state: a new application starts without a quit message, and the code
 // that PostQuitMessage gave is the program's exit code.

@@ -3,12 +3,11 @@
 // when the window is covered (and its paint cycle draws it again where it does not).
 #include "platform/gdi.h"
 
+#include "platform/handle_table.h"
 #include "platform/win32/font.h"
 #include "platform/win32/gdi_native.h"
 #include "platform/win32/text.h"
 #include "platform/win32/window.h"
-
-#include <unordered_map>
 
 namespace kronvel {
 namespace {
@@ -21,20 +20,14 @@ struct DeviceContext {
     int Saved = 0;        // the real context's state before ours
 };
 
-struct Contexts {
-    std::unordered_map<HDC, DeviceContext> table;
-    HDC next = 1;
-};
-
-Contexts& TheContexts() {
-    static Contexts contexts;
+HandleTable<DeviceContext>& TheContexts() {
+    static HandleTable<DeviceContext> contexts;
     return contexts;
 }
 
 ::HDC NativeDC(HDC dc) {
-    const auto& table = TheContexts().table;
-    const auto found = table.find(dc);
-    return found == table.end() ? nullptr : found->second.Native;
+    const DeviceContext* context = TheContexts().Find(dc);
+    return context ? context->Native : nullptr;
 }
 
 // Every context starts with the same defaults: black text on opaque white cells in the system
@@ -49,12 +42,7 @@ HDC Add(DeviceContext context) {
     ::SetBkColor(dc, RGB(255, 255, 255));
     ::SetBkMode(dc, OPAQUE);
     ::MoveToEx(dc, 0, 0, nullptr);
-    auto& contexts = TheContexts();
-    while (contexts.next == 0 || contexts.table.contains(contexts.next)) {
-        ++contexts.next;
-    }
-    contexts.table.emplace(contexts.next, context);
-    return contexts.next++;
+    return TheContexts().Add(context);
 }
 
 } // namespace
@@ -70,13 +58,12 @@ HDC GetDC(HWND window) {
 }
 
 int ReleaseDC(HWND window, HDC dc) {
-    auto& table = TheContexts().table;
-    const auto found = table.find(dc);
-    if (found == table.end() || found->second.Window != window) {
+    const DeviceContext* found = TheContexts().Find(dc);
+    if (!found || found->Window != window) {
         return 0;
     }
-    const DeviceContext context = found->second;
-    table.erase(found);
+    const DeviceContext context = *found;
+    TheContexts().Remove(dc);
     // Nothing of ours stays selected: the caller deletes its pens and brushes next.
     RestoreDC(context.Native, context.Saved);
     if (!context.Adopted) {

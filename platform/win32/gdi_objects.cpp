@@ -1,5 +1,6 @@
 // Pens and brushes: real GDI objects behind 16-bit handles; the stock ones are the system's.
 #include "platform/gdi.h"
+#include "platform/handle_table.h"
 #include "platform/win32/gdi_native.h"
 
 #include <unordered_map>
@@ -13,20 +14,11 @@ struct GdiObject {
 };
 
 struct Objects {
-    std::unordered_map<HGDIOBJ, GdiObject> table;
+    HandleTable<GdiObject> table;
     std::unordered_map<int, HGDIOBJ> stock;
-    HGDIOBJ next = 1;
 
-    HGDIOBJ Add(const GdiObject& object) {
-        if (!object.Native) {
-            return 0;
-        }
-        while (next == 0 || table.contains(next)) {
-            ++next;
-        }
-        table.emplace(next, object);
-        return next++;
-    }
+    // 0 when the system could not make it.
+    HGDIOBJ Add(const GdiObject& object) { return object.Native ? table.Add(object) : 0; }
 };
 
 Objects& TheObjects() {
@@ -37,9 +29,8 @@ Objects& TheObjects() {
 } // namespace
 
 ::HGDIOBJ NativeObject(HGDIOBJ object) {
-    const auto& table = TheObjects().table;
-    const auto found = table.find(object);
-    return found == table.end() ? nullptr : found->second.Native;
+    const GdiObject* found = TheObjects().table.Find(object);
+    return found ? found->Native : nullptr;
 }
 
 HGDIOBJ HandleOfObject(::HGDIOBJ native) {
@@ -74,13 +65,13 @@ HGDIOBJ GetStockObject(int object) {
 
 bool DeleteObject(HGDIOBJ object) {
     auto& table = TheObjects().table;
-    const auto found = table.find(object);
-    if (found == table.end()) {
+    const GdiObject* found = table.Find(object);
+    if (!found) {
         return false;
     }
-    if (!found->second.Stock) {
-        ::DeleteObject(found->second.Native);
-        table.erase(found);
+    if (!found->Stock) {
+        ::DeleteObject(found->Native);
+        table.Remove(object);
     }
     return true;
 }

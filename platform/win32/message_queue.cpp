@@ -1,9 +1,10 @@
 // Posted messages wait in one queue of ours, in order; one message of the system's to the hidden
-// message window stands for them while any wait, so every loop (ours, DialogBox's, MessageBox's)
-// takes them one at a time on the user-interface thread. Messages posted before the window
-// exists are handed on once it does.
+// message window is its wake-up, so every loop (ours, DialogBox's, MessageBox's) takes them one
+// at a time on the user-interface thread. Messages posted before the window exists wait for it.
 #include "platform/messages.h"
 #include "platform/native.h"
+#include "platform/posted_queue.h"
+#include "platform/styles.h"
 #include "platform/win32/bor_button.h"
 #include "platform/win32/message_window.h"
 #include "platform/win32/window.h"
@@ -11,9 +12,7 @@
 #include "platform/window_registry.h"
 
 #include <atomic>
-#include <deque>
 #include <limits>
-#include <mutex>
 
 namespace {
 
@@ -29,64 +28,13 @@ namespace {
 
 constexpr UINT MessagesWaiting = WM_APP;
 
-class MessageQueue {
-  public:
-    static MessageQueue& Instance() {
-        static MessageQueue queue;
-        return queue;
-    }
-
-    void Post(const Message& message) {
-        std::lock_guard lock(mutex);
-        messages.push_back(message);
-        Wake();
-    }
-
-    // The next message, if any; keeps the window's wake-up queued while more wait.
-    bool Take(Message& message) {
-        std::lock_guard lock(mutex);
-        wakePending = false;
-        if (messages.empty()) {
-            return false;
-        }
-        message = messages.front();
-        messages.pop_front();
-        if (!messages.empty()) {
-            Wake();
-        }
-        return true;
-    }
-
-    void Open(::HWND messageWindow) {
-        std::lock_guard lock(mutex);
-        window = messageWindow;
-        if (!messages.empty()) {
-            Wake();
-        }
-    }
-
-    ::HWND Handle() {
-        std::lock_guard lock(mutex);
-        return window;
-    }
-
-  private:
-    void Wake() {
-        if (window && !wakePending) {
-            wakePending = PostMessageW(window, MessagesWaiting, 0, 0);
-        }
-    }
-
-    std::mutex mutex;
-    std::deque<Message> messages;
-    ::HWND window = nullptr;
-    bool wakePending = false;
-};
+// Made on the user-interface thread, asked for from any.
+std::atomic<::HWND> messageWindow = nullptr;
 
 LRESULT CALLBACK MessageWindowProcedure(::HWND window, UINT number, WPARAM wParam, LPARAM lParam) {
     if (number == MessagesWaiting) {
         Message message;
-        if (MessageQueue::Instance().Take(message)) {
+        if (native::PostedMessages().Take(message)) {
             WindowRegistry::Deliver(message.Receiver, message);
         }
         return 0;
@@ -109,6 +57,16 @@ LRESULT CALLBACK MessageWindowProcedure(::HWND window, UINT number, WPARAM wPara
     }
     return CreateWindowExW(0, windowClass.lpszClassName, L"", 0, 0, 0, 0, 0, MessageOnlyParent(),
                            nullptr, windowClass.hInstance, nullptr);
+}
+
+// Wine without a display makes message windows but no others.
+bool WindowsCanBeMade() {
+    ::HWND probe = CreateWindowExW(0, L"Kronvel.Messages", L"", WS_POPUP, 0, 0, 1, 1, nullptr,
+                                   nullptr, ModuleInstance(), nullptr);
+    if (probe) {
+        ::DestroyWindow(probe);
+    }
+    return probe != nullptr;
 }
 
 std::atomic<bool> quitPosted = false;
@@ -140,17 +98,26 @@ DWORD Milliseconds(double seconds) {
 
 } // namespace
 
+PostedQueue& native::PostedMessages() {
+    static PostedQueue queue([] {
+        ::HWND window = messageWindow;
+        return window && PostMessageW(window, MessagesWaiting, 0, 0);
+    });
+    return queue;
+}
+
 ::HWND MessageWindow() {
-    return MessageQueue::Instance().Handle();
+    return messageWindow;
 }
 
 bool native::OpenDesktop() {
     static const bool opened = [] {
         ::HWND window = MakeMessageWindow();
-        if (!window || !RegisterBorButtonClass()) {
+        if (!window || !WindowsCanBeMade() || !RegisterBorButtonClass()) {
             return false;
         }
-        MessageQueue::Instance().Open(window);
+        messageWindow = window;
+        native::PostedMessages().WakeLoop(); // for what was posted before
         return true;
     }();
     return opened;
@@ -178,14 +145,6 @@ void PostQuitMessage(int exitCode) {
     quitCode = exitCode;
     quitPosted = true;
     ::PostQuitMessage(exitCode);
-}
-
-bool PostMessage(HWND window, uint16_t number, uint16_t wParam, uint32_t lParam) {
-    if (!WindowRegistry::Exists(window)) {
-        return false;
-    }
-    MessageQueue::Instance().Post(Message{window, number, wParam, lParam});
-    return true;
 }
 
 bool PumpMessages(double seconds) {

@@ -1,13 +1,10 @@
 #include "tests/platform/desktop_x11.h"
 
-#include "platform/messages.h"
-
 #include <X11/Xlib.h>
 
 #include <X11/Xatom.h>
 #include <X11/Xutil.h>
 
-#include <chrono>
 #include <cstdlib>
 #include <stdexcept>
 
@@ -122,15 +119,33 @@ void XScreen::SendCloseRequest(XWindowId window) {
     XSync(display, False);
 }
 
-bool PumpUntil(const std::function<bool()>& condition, double seconds) {
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
-    while (!condition()) {
-        if (std::chrono::steady_clock::now() > deadline) {
-            return false;
-        }
-        PumpMessages(0.02);
-    }
-    return true;
+namespace {
+
+XScreen& Screen() {
+    static XScreen screen;
+    return screen;
+}
+
+std::string Place(int x, int y) {
+    return std::to_string(x) + " " + std::to_string(y);
+}
+
+} // namespace
+
+Pixels ReadScreen(int x, int y, int w, int h) {
+    return Screen().Read(x, y, w, h);
+}
+
+void MovePointer(int x, int y) {
+    Xdotool("mousemove " + Place(x, y));
+}
+
+void PressLeft(int x, int y) {
+    Xdotool("mousemove " + Place(x, y) + " mousedown 1");
+}
+
+void ReleaseLeft(int x, int y) {
+    Xdotool("mousemove " + Place(x, y) + " mouseup 1");
 }
 
 void Xdotool(const std::string& arguments) {
