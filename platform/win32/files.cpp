@@ -39,6 +39,23 @@ HANDLE HandleOf(FileHandle file) {
                                                            : INVALID_HANDLE_VALUE;
 }
 
+// One request of ReadFile or WriteFile.
+template <typename Buffer, typename Transfer>
+int TransferOnce(FileHandle file, Buffer buffer, std::size_t count, std::size_t& transferred,
+                 Transfer transfer) {
+    transferred = 0;
+    const HANDLE handle = HandleOf(file);
+    if (handle == INVALID_HANDLE_VALUE) {
+        return BAD_HANDLE;
+    }
+    DWORD done = 0;
+    if (!transfer(handle, buffer, DWORD(count), &done, nullptr)) {
+        return LastDosError();
+    }
+    transferred = done;
+    return 0;
+}
+
 bool IsFile(const std::string& name) {
     const DWORD attributes = GetFileAttributesW(Widen(name).c_str());
     return attributes != INVALID_FILE_ATTRIBUTES && !(attributes & FILE_ATTRIBUTE_DIRECTORY);
@@ -117,31 +134,11 @@ int CreateFile(const std::string& name, FileHandle& file) {
 }
 
 int ReadFile(FileHandle file, void* buffer, std::size_t count, std::size_t& transferred) {
-    transferred = 0;
-    const HANDLE handle = HandleOf(file);
-    if (handle == INVALID_HANDLE_VALUE) {
-        return BAD_HANDLE;
-    }
-    DWORD done = 0;
-    if (!::ReadFile(handle, buffer, DWORD(count), &done, nullptr)) {
-        return LastDosError();
-    }
-    transferred = done;
-    return 0;
+    return TransferOnce(file, buffer, count, transferred, ::ReadFile);
 }
 
 int WriteFile(FileHandle file, const void* buffer, std::size_t count, std::size_t& transferred) {
-    transferred = 0;
-    const HANDLE handle = HandleOf(file);
-    if (handle == INVALID_HANDLE_VALUE) {
-        return BAD_HANDLE;
-    }
-    DWORD done = 0;
-    if (!::WriteFile(handle, buffer, DWORD(count), &done, nullptr)) {
-        return LastDosError();
-    }
-    transferred = done;
-    return 0;
+    return TransferOnce(file, buffer, count, transferred, ::WriteFile);
 }
 
 int FlushFile(FileHandle file) {

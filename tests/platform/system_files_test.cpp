@@ -58,43 +58,6 @@ TEST_F(SystemFiles, FindFileLooksHereThenInTheListAndSkipsDirectories) {
     EXPECT_EQ(FindFile("", ""), "");
 }
 
-TEST_F(SystemFiles, RecordGoesOutAndComesBack) {
-    std::array<char, RECORD> out{};
-    for (std::size_t at = 0; at < out.size(); ++at) {
-        out[at] = char(255 - at);
-    }
-    FileHandle file = -1;
-    std::size_t transferred = 0;
-    ASSERT_EQ(CreateFile("kv.cfg", file), 0);
-    EXPECT_EQ(WriteFile(file, out.data(), out.size(), transferred), 0);
-    EXPECT_EQ(transferred, RECORD);
-    EXPECT_EQ(FlushFile(file), 0);
-    EXPECT_EQ(CloseFile(file), 0);
-
-    std::array<char, RECORD> in{};
-    ASSERT_EQ(OpenFile("kv.cfg", file), 0);
-    EXPECT_EQ(ReadFile(file, in.data(), in.size(), transferred), 0);
-    EXPECT_EQ(transferred, RECORD);
-    EXPECT_EQ(in, out);
-    EXPECT_EQ(CloseFile(file), 0);
-}
-
-TEST_F(SystemFiles, CreateTruncatesAndShortReadTellsTheCount) {
-    temp.Write("long.cfg", 300);
-    FileHandle file = -1;
-    ASSERT_EQ(CreateFile("long.cfg", file), 0);
-    EXPECT_EQ(CloseFile(file), 0);
-    EXPECT_EQ(fs::file_size(temp / "long.cfg"), 0u);
-
-    temp.Write("short.cfg", RECORD - 1);
-    std::array<char, RECORD> in{};
-    std::size_t transferred = 0;
-    ASSERT_EQ(OpenFile("short.cfg", file), 0);
-    EXPECT_EQ(ReadFile(file, in.data(), in.size(), transferred), 0);
-    EXPECT_EQ(transferred, RECORD - 1); // the caller's number 100
-    EXPECT_EQ(CloseFile(file), 0);
-}
-
 TEST_F(SystemFiles, OpenAndCreateFailWithDosNumbers) {
     temp.Write("plain");
     MakeReadOnly(temp.Write("locked.cfg", RECORD));

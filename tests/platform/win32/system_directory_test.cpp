@@ -1,14 +1,15 @@
 #include "platform/directory.h"
 
-#include "tests/platform/win32/system_temp_dir.h"
+#include "platform/win32/windows_api.h"
+
+#include "tests/platform/system_listing.h"
+#include "tests/platform/system_temp_dir.h"
 
 #include <algorithm>
-#include <cctype>
 #include <cstdlib>
 #include <filesystem>
 #include <gtest/gtest.h>
 #include <string>
-#include <vector>
 
 namespace kronvel {
 namespace {
@@ -94,115 +95,22 @@ TEST(SystemDirectory, EachDriveKeepsItsOwnCurrentDirectory) {
     }
 }
 
-class SystemListing : public ::testing::Test {
-  protected:
-    void SetUp() override {
-        for (const char* name : {"A.WAV", "b.wav", "readme.txt", "d.wave", "e.wav.bak", "F.Wav",
-                                 "Grandfather clock.wav", "Glocke-ü.wav"}) {
-            temp.Write(name);
-        }
-        fs::create_directory(temp / "c.wav");
-        fs::create_directories(temp / "other");
-        temp.Write("other/z.wav");
-        fs::current_path(temp.path);
+// A directory that a listing holds open cannot be renamed.
+bool HeldOpen(const fs::path& directory) {
+    fs::path moved = directory;
+    moved += "-moved";
+    if (!MoveFileW(directory.c_str(), moved.c_str())) {
+        return true;
     }
-
-    // What the file system itself holds with the extension .wav in any case, in its own order.
-    static std::vector<std::string> Entries(const fs::path& directory) {
-        std::vector<std::string> names;
-        for (const fs::directory_entry& entry : fs::directory_iterator(directory)) {
-            std::string extension = Utf8(entry.path().extension());
-            std::transform(extension.begin(), extension.end(), extension.begin(), ::tolower);
-            if (extension == ".wav") {
-                names.push_back(Utf8(entry.path().filename()));
-            }
-        }
-        return names;
-    }
-
-    static std::vector<std::string> ListToTheEnd(ListingRecord& record) {
-        std::vector<std::string> names{record.Name};
-        while (FindNextEntry(record) == 0) {
-            names.push_back(record.Name);
-        }
-        return names;
-    }
-
-    // A directory that a listing holds open cannot be renamed.
-    static bool HeldOpen(const fs::path& directory) {
-        fs::path moved = directory;
-        moved += "-moved";
-        if (!MoveFileW(directory.c_str(), moved.c_str())) {
-            return true;
-        }
-        MoveFileW(moved.c_str(), directory.c_str());
-        return false;
-    }
-
-    // A listing of "held" begun there, from the directory above it.
-    static void StartInHeld(ListingRecord& record) {
-        ASSERT_EQ(ChangeDirectory("held"), 0);
-        ASSERT_EQ(FindFirstEntry("*.wav", FA_ALL, record), 0);
-        ASSERT_EQ(ChangeDirectory(".."), 0);
-    }
-
-    TempDir temp;
-};
-
-TEST_F(SystemListing, ListsWaveNamesOfEveryKindInTheFileSystemsOrder) {
-    ListingRecord record;
-    ASSERT_EQ(FindFirstEntry("*.wav", FA_ALL, record), 0);
-    std::vector<std::string> names = ListToTheEnd(record);
-    EXPECT_EQ(names, Entries(temp.path));
-    std::sort(names.begin(), names.end());
-    EXPECT_EQ(names, (std::vector<std::string>{"A.WAV", "F.Wav", "Glocke-ü.wav",
-                                               "Grandfather clock.wav", "b.wav", "c.wav"}));
+    MoveFileW(moved.c_str(), directory.c_str());
+    return false;
 }
 
-TEST_F(SystemListing, LeavesOutDirectoriesWithoutTheirAttribute) {
-    ListingRecord record;
-    ASSERT_EQ(FindFirstEntry("*.wav", 0x27, record), 0);
-    std::vector<std::string> names = ListToTheEnd(record);
-    std::vector<std::string> files = Entries(temp.path);
-    std::erase(files, "c.wav");
-    EXPECT_EQ(names, files);
-}
-
-TEST_F(SystemListing, ContinuesWhereItBeganAfterTheDirectoryChanges) {
-    ListingRecord record;
+// A listing of "held" begun there, from the directory above it.
+void StartInHeld(ListingRecord& record) {
+    ASSERT_EQ(ChangeDirectory("held"), 0);
     ASSERT_EQ(FindFirstEntry("*.wav", FA_ALL, record), 0);
-    std::vector<std::string> names{record.Name};
-    ASSERT_EQ(ChangeDirectory("other"), 0);
-    while (FindNextEntry(record) == 0) {
-        names.push_back(record.Name);
-    }
-    EXPECT_EQ(names, Entries(temp.path));
-
-    ASSERT_EQ(FindFirstEntry("*.wav", FA_ALL, record), 0);
-    EXPECT_EQ(record.Name, "z.wav");
-}
-
-TEST_F(SystemListing, EndLeavesTheNameAndARestartBeginsAgain) {
-    ListingRecord record;
-    ASSERT_EQ(FindFirstEntry("*.wav", FA_ALL, record), 0);
-    std::vector<std::string> names = ListToTheEnd(record);
-    EXPECT_NE(FindNextEntry(record), 0);
-    EXPECT_EQ(record.Name, names.back());
-
-    ASSERT_EQ(FindFirstEntry("*.wav", FA_ALL, record), 0);
-    EXPECT_EQ(record.Name, names.front());
-}
-
-TEST_F(SystemListing, NoMatchGivesNonZeroAndKeepsTheName) {
-    ListingRecord record;
-    record.Name = "kept.wav";
-    ASSERT_EQ(ChangeDirectory("other"), 0);
-    fs::remove(temp / "other" / "z.wav");
-    temp.Write("other/z.wave"); // its short name Z~1.WAV matches, the name does not
-    EXPECT_NE(FindFirstEntry("*.wav", FA_ALL, record), 0);
-    EXPECT_EQ(record.Name, "kept.wav");
-    EXPECT_NE(FindNextEntry(record), 0);
-    EXPECT_EQ(record.Name, "kept.wav");
+    ASSERT_EQ(ChangeDirectory(".."), 0);
 }
 
 TEST_F(SystemListing, RestartedAndDroppedListingsHoldNothingOpen) {

@@ -1,6 +1,8 @@
 # Tests of the Windows backend's system half.
+# With the tests that hold on every system, the X11 build's too.
 kronvel_gtest(win32_system_test
-    SOURCES system_clock_test.cpp system_directory_test.cpp system_files_test.cpp
+    SOURCES ../system_clock_test.cpp ../system_file_records_test.cpp ../system_listing_test.cpp
+        system_clock_test.cpp system_directory_test.cpp system_files_test.cpp
         system_memory_test.cpp
     LIBS kronvel_platform)
 # Links as a user makes them on the Unix side, which Wine follows; made afresh before each run.

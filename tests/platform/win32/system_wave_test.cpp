@@ -1,13 +1,13 @@
 #include "platform/beep.h"
 #include "platform/mci.h"
-#include "platform/win32/window.h"
+#include "platform/win32/windows_api.h"
 #include "platform/window.h"
 
+#include "tests/platform/pump_until.h"
+#include "tests/platform/system_temp_dir.h"
 #include "tests/platform/system_wave_files.h"
-#include "tests/platform/win32/system_temp_dir.h"
 
 #include <chrono>
-#include <functional>
 #include <gtest/gtest.h>
 #include <vector>
 
@@ -44,48 +44,26 @@ std::string Wave(double seconds = 0.5) {
     return WaveBytes({}, SoundBytes(std::size_t(8000 * 2 * seconds)));
 }
 
-// Notices come to a plain native window of the test's own, bound to a window object's handle as
-// the windows of a dialog are; the window keeps them in its user data.
-LRESULT CALLBACK KeepNotices(::HWND native, UINT message, WPARAM wParam, LPARAM lParam) {
-    if (message != MM_MCINOTIFY) {
-        return DefWindowProcW(native, message, wParam, lParam);
-    }
-    auto* notices =
-        reinterpret_cast<std::vector<Notice>*>(GetWindowLongPtrW(native, GWLP_USERDATA));
-    notices->push_back({uint16_t(wParam), uint16_t(lParam)});
-    return 0;
-}
-
-// The real multimedia system, through a sound server of the test's own or without any output.
+// The real multimedia system, through a sound server of the test's own or without any output;
+// the notices come to a window object through its native window and its message queue.
 class SystemWave : public ::testing::Test {
   protected:
     explicit SystemWave(bool soundOutput = true) : soundOutput(soundOutput) {}
 
     void SetUp() override {
         fs::current_path(temp.path);
-        WNDCLASSW windowClass{};
-        windowClass.lpfnWndProc = KeepNotices;
-        windowClass.hInstance = GetModuleHandleW(nullptr);
-        windowClass.lpszClassName = L"KronvelNotices";
-        RegisterClassW(&windowClass); // the first test's stays for the others
-        native = CreateWindowExW(0, windowClass.lpszClassName, L"notified", 0, 0, 0, 100, 20,
-                                 nullptr, nullptr, windowClass.hInstance, nullptr);
-        ASSERT_NE(native, nullptr);
-        SetWindowLongPtrW(native, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(&notices));
-        BindNative(window.HWindow, native);
+        window.Attr.W = 100;
+        window.Attr.H = 20;
+        window.OnMessage(MM_MCINOTIFY, [this](Message& message) {
+            notices.push_back({message.WParam, uint16_t(message.LParam & 0xFFFF)});
+        });
+        ASSERT_TRUE(window.Create());
         ASSERT_EQ(waveOutGetNumDevs() != 0, soundOutput)
             << (soundOutput ? "no sound output: is the sound server there?" : "a sound output");
     }
 
-    void TearDown() override {
-        // What a failed test left open would keep its name from being opened again.
-        ::mciSendCommandW(MCI_ALL_DEVICE_ID, MCI_CLOSE, MCI_WAIT, 0);
-        BindNative(window.HWindow, nullptr);
-        DestroyWindow(native);
-    }
-
-    // Whether the layer finds the native window behind the handle, which the desktop half does.
-    bool Bound() const { return NativeOf(window.HWindow) == native; }
+    // What a failed test left open would keep its name from being opened again.
+    void TearDown() override { ::mciSendCommandW(MCI_ALL_DEVICE_ID, MCI_CLOSE, MCI_WAIT, 0); }
 
     uint16_t OpenChime(const std::string& bytes) {
         WriteBytes(temp / "chime.wav", bytes);
@@ -100,34 +78,17 @@ class SystemWave : public ::testing::Test {
         return mciSendCommand(id, MCI_PLAY, flags, &play);
     }
 
-    static void Pump(DWORD milliseconds) {
-        const ULONGLONG end = GetTickCount64() + milliseconds;
-        do {
-            MSG message;
-            while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
-                DispatchMessageW(&message);
-            }
-            MsgWaitForMultipleObjects(0, nullptr, FALSE, 10, QS_ALLINPUT);
-        } while (GetTickCount64() < end);
-    }
-
-    bool PumpUntil(const std::function<bool()>& done) {
-        for (int round = 0; round < 100 && !done(); ++round) {
-            Pump(50);
+    static void Pump(int milliseconds) {
+        for (int waited = 0; waited < milliseconds; waited += 50) {
+            PumpMessages(0.05);
         }
-        return done();
     }
 
     const bool soundOutput;
     TempDir temp;
     Window window{nullptr, "notified"};
-    ::HWND native = nullptr;
     std::vector<Notice> notices;
 };
-
-#define SKIP_UNLESS_BOUND()                                                                        \
-    if (!Bound())                                                                                  \
-    GTEST_SKIP() << "needs the desktop half's BindNative and NativeOf"
 
 TEST_F(SystemWave, OpensWavesByTheirExtensionInAnyLetterCase) {
     std::vector<uint16_t> ids;
@@ -200,14 +161,13 @@ TEST_F(SystemWave, UnknownDevicesCommandsAndBlocksFail) {
 }
 
 TEST_F(SystemWave, PlaysTheWholeSoundThenNotifiesOnce) {
-    SKIP_UNLESS_BOUND();
     // A wave whose data is cut short plays the samples it has.
     for (const std::string& bytes : {Wave(), WaveBytes({}, SoundBytes(4000), 16000)}) {
         notices.clear();
         uint16_t id = OpenChime(bytes);
         const auto start = std::chrono::steady_clock::now();
         ASSERT_EQ(Play(id), 0u);
-        ASSERT_TRUE(PumpUntil([&] { return !notices.empty(); }));
+        ASSERT_TRUE(test::PumpUntil([&] { return !notices.empty(); }));
         const auto played = std::chrono::steady_clock::now() - start;
         EXPECT_EQ(notices, (std::vector<Notice>{{MCI_NOTIFY_SUCCESSFUL, id}}));
         EXPECT_GE(played, std::chrono::milliseconds(bytes.size() / 16 - 50)); // not before its end
@@ -219,7 +179,6 @@ TEST_F(SystemWave, PlaysTheWholeSoundThenNotifiesOnce) {
 }
 
 TEST_F(SystemWave, StopOrCloseBeforeTheEndAbortsOnce) {
-    SKIP_UNLESS_BOUND();
     for (uint16_t command : {MCI_STOP, MCI_CLOSE}) {
         notices.clear();
         uint16_t id = OpenChime(Wave(5));
@@ -227,7 +186,7 @@ TEST_F(SystemWave, StopOrCloseBeforeTheEndAbortsOnce) {
         Pump(200);
         EXPECT_EQ(Send(id, command), 0u);
         EXPECT_EQ(Send(id, MCI_CLOSE), command == MCI_STOP ? 0u : MCIERR_INVALID_DEVICE_ID);
-        ASSERT_TRUE(PumpUntil([&] { return !notices.empty(); }));
+        ASSERT_TRUE(test::PumpUntil([&] { return !notices.empty(); }));
         Pump(500); // a notice too many would be seen
         EXPECT_EQ(notices, (std::vector<Notice>{{MCI_NOTIFY_ABORTED, id}}));
     }
@@ -235,11 +194,10 @@ TEST_F(SystemWave, StopOrCloseBeforeTheEndAbortsOnce) {
 
 // Windows calls the first play superseded; Wine calls it aborted.
 TEST_F(SystemWave, PlayAgainEndsTheFirstOnce) {
-    SKIP_UNLESS_BOUND();
     uint16_t id = OpenChime(Wave(0.5));
     ASSERT_EQ(Play(id), 0u);
     ASSERT_EQ(Play(id), 0u);
-    ASSERT_TRUE(PumpUntil([&] { return notices.size() == 2; }));
+    ASSERT_TRUE(test::PumpUntil([&] { return notices.size() == 2; }));
     EXPECT_TRUE(notices[0].Code == MCI_NOTIFY_SUPERSEDED || notices[0].Code == MCI_NOTIFY_ABORTED)
         << notices[0].Code;
     EXPECT_EQ(notices[1], (Notice{MCI_NOTIFY_SUCCESSFUL, id}));
@@ -247,7 +205,6 @@ TEST_F(SystemWave, PlayAgainEndsTheFirstOnce) {
 }
 
 TEST_F(SystemWave, NoNoticeWithoutTheNotifyFlagOrWithoutAPlay) {
-    SKIP_UNLESS_BOUND();
     uint16_t played = OpenChime(Wave(0.25));
     WriteBytes(temp / "idle.wav", Wave());
     uint16_t idle = 0;
@@ -276,7 +233,6 @@ TEST_F(SystemWaveWithoutOutput, PlayFailsAtOnce) {
 }
 
 TEST_F(SystemWaveWithoutOutput, NothingIsNotified) {
-    SKIP_UNLESS_BOUND();
     uint16_t id = OpenChime(Wave());
     EXPECT_NE(Play(id), 0u);
     EXPECT_EQ(Send(id, MCI_CLOSE), 0u);
