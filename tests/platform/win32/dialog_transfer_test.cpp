@@ -341,6 +341,15 @@ INSTANTIATE_TEST_SUITE_P(
                                   "", "a" + std::string("x") + "b" + Accents(8)}),
     [](const auto& info) { return std::string(info.param.Name); });
 
+// A loaded text without its zero byte shows no more than fits, and whole characters only.
+TEST_F(DialogTransfer, UnterminatedLoadedTextShowsWholeCharactersOnly) {
+    Buffer buffer{};
+    const std::string full = "ab" + Accents(9); // 20 bytes, the whole part
+    std::memcpy(buffer.Long, full.data(), sizeof buffer.Long);
+    EXPECT_EQ(Run(buffer, PressEnter), IDOK);
+    EXPECT_EQ(Text(buffer.Long, 20), "ab" + Accents(8));
+}
+
 struct FillCase {
     const char* Name;
     std::string Fill, Stored;
