@@ -7,6 +7,7 @@
 #include "platform/window.h"
 #include "tests/platform/screen_pixels.h"
 
+#include <cstdio>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -119,7 +120,9 @@ inline std::string PixelTableFault(const Pixels& bar, bool& textSeen) {
                 right = textSeen = true;
             }
             if (!right) {
-                return "(" + std::to_string(x) + ", " + std::to_string(y) + ")";
+                char where[32];
+                std::snprintf(where, sizeof where, "(%d, %d)", x, y);
+                return where;
             }
         }
     }
