@@ -37,4 +37,9 @@ int QuitCode();
 // After the application's message loop: the last releases.
 void EndRun();
 
+// The run-time error stop: from now on the backend starts nothing of the program any more. No
+// timer fires and no posted message (a chime's notification among them) is taken; only the stop
+// box runs.
+void Halt();
+
 } // namespace kronvel::native

@@ -5,6 +5,7 @@
 #include "platform/messages.h"
 #include "platform/native.h"
 #include "platform/window_registry.h"
+#include "platform/x11/timer.h"
 
 #include <FL/Fl.H>
 
@@ -50,10 +51,19 @@ class MessageQueue {
 
     // FLTK's lists of watched files are the user-interface thread's alone.
     void Watch() {
-        if (!watched && fds[0] >= 0) {
+        if (!watched && !stopped && fds[0] >= 0) {
             Fl::add_fd(fds[0], FL_READ, OnReadable, this);
             watched = true;
         }
+    }
+
+    // No loop takes a message any more; they stay queued.
+    void StopWatching() {
+        if (watched) {
+            Fl::remove_fd(fds[0]);
+        }
+        watched = false;
+        stopped = true;
     }
 
     void WakeLoop() {
@@ -82,6 +92,7 @@ class MessageQueue {
     int fds[2] = {-1, -1};
     bool wakePending = false;
     bool watched = false;
+    bool stopped = false;
 };
 
 std::atomic<bool> quitPosted = false;
@@ -101,6 +112,11 @@ int native::QuitCode() {
 }
 void native::ResetQuit() {
     quitPosted = false;
+}
+
+void native::Halt() {
+    KillAllTimers();
+    MessageQueue::Instance().StopWatching();
 }
 
 void PostQuitMessage(int exitCode) {

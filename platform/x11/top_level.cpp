@@ -199,9 +199,10 @@ void TopLevel::draw() {
     }
 }
 
+// Once the program has stopped, the window keeps showing its last picture.
 void TopLevel::PaintCycle() {
     Window* window = WindowRegistry::Find(hwnd);
-    if (!window) {
+    if (!window || WindowRegistry::Halted()) {
         return;
     }
     needsPaint = false;

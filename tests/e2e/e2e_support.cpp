@@ -272,6 +272,29 @@ void WriteBytes(const fs::path& file, const std::vector<uint8_t>& bytes) {
     out.write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
 }
 
+void WriteLevelWave(const fs::path& file, int16_t level) {
+    const uint32_t rate = 22050, samples = rate / 2, dataSize = samples * 2;
+    std::ofstream out(file, std::ios::binary);
+    auto put = [&](uint32_t value, int size) {
+        for (int i = 0; i < size; ++i)
+            out.put(char(value >> (8 * i)));
+    };
+    out << "RIFF";
+    put(36 + dataSize, 4);
+    out << "WAVEfmt ";
+    put(16, 4);
+    put(1, 2); // PCM
+    put(1, 2); // mono
+    put(rate, 4);
+    put(rate * 2, 4);
+    put(2, 2);
+    put(16, 2);
+    out << "data";
+    put(dataSize, 4);
+    for (uint32_t i = 0; i < samples; ++i)
+        put(uint16_t(level), 2);
+}
+
 bool WaitUntil(double seconds, const std::function<bool()>& done) {
     const auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
     while (!done()) {

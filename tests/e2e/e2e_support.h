@@ -104,6 +104,9 @@ class SaveCounter {
 
 std::vector<uint8_t> ReadBytes(const std::filesystem::path& file);
 void WriteBytes(const std::filesystem::path& file, const std::vector<uint8_t>& bytes);
+// Half a second of one constant level, 16-bit mono: what comes out of the disk driver shows which
+// file played, whatever sample format the device chose.
+void WriteLevelWave(const std::filesystem::path& file, int16_t level);
 // Polls until `done` holds; false when the bound passes first.
 bool WaitUntil(double seconds, const std::function<bool()>& done);
 

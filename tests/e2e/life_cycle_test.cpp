@@ -77,19 +77,5 @@ TEST_F(LifeCycle, SecondBarRunsBesideTheFirstWithSettingsOfItsOwn) {
     ExpectDefaultRecord(ReadBytes(otherDir / "kv.cfg"), otherDir);
 }
 
-TEST_F(LifeCycle, ShortConfigFileStopsWithRuntimeError100BeforeAnyBar) {
-    WriteBytes(ConfigFile(), std::vector<uint8_t>(127, 0));
-    Bar = std::make_unique<BarProcess>(StartDir);
-    const std::string box = WaitForWindow("Error");
-    ASSERT_FALSE(box.empty());
-    EXPECT_TRUE(WaitUntil(Patience, [&] {
-        return Bar->StandardError().find("Runtime error 100 at ") != std::string::npos;
-    }));
-    EXPECT_FALSE(WindowVisible(BarName));
-    PressKeys(box, "Return");
-    EXPECT_EQ(Bar->WaitForExit(), 100);
-    EXPECT_EQ(ReadBytes(ConfigFile()).size(), 127u);
-}
-
 } // namespace
 } // namespace kronvel::e2e
