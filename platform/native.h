@@ -30,6 +30,11 @@ void KillTimersOf(HWND window);
 // Dialog::SetUpControls. The result EndDialog gave; -1 when the dialog cannot be created.
 int RunDialog(Dialog& dialog, const DialogTemplate& dialogTemplate);
 
+// The main window closes while modal loops of the backend's own run (the file dialog, message
+// boxes): each ends as Cancel would, a box without Cancel with its default answer, once it has
+// control again. A loop that begins later runs as ever.
+void EndModalLoops();
+
 // The message loop's quit state: a new application starts without a quit message, and the code
 // that PostQuitMessage gave is the program's exit code.
 void ResetQuit();

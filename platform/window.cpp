@@ -1,6 +1,7 @@
 #include "platform/window.h"
 
 #include "platform/application.h"
+#include "platform/dialog.h"
 #include "platform/gdi.h"
 #include "platform/native.h"
 #include "platform/styles.h"
@@ -97,15 +98,24 @@ void Window::Show() {
     native::ShowWindow(HWindow);
 }
 
+// A window that closes lets go of the mouse first; the main window ends every dialog too, and
+// goes once the handler that runs them has returned.
 void Window::CloseWindow() {
     Application* application = CurrentApplication();
     const bool isMain = application && application->MainWindow == this;
     if (isMain && !application->CanClose()) {
         return;
     }
-    if (CanClose()) {
-        DestroyWindowObject(this);
+    if (!CanClose()) {
+        return;
     }
+    if (GetCapture() == HWindow) {
+        ReleaseCapture();
+    }
+    if (isMain) {
+        EndRunningDialogs();
+    }
+    DestroyWindowObject(this);
 }
 
 void Window::OnMessage(uint16_t number, Handler handler) {

@@ -4,6 +4,7 @@
 #include "platform/directory.h"
 #include "platform/messages.h"
 #include "platform/native.h"
+#include "platform/x11/message_queue.h"
 
 #include <FL/Fl.H>
 #include <FL/Fl_File_Chooser.H>
@@ -98,10 +99,11 @@ int ExecFileOpenDialog(Window* parent, std::span<char, 80> name) {
     if (nameField)
         cursor.emplace(*nameField);
     std::string current = GetCurrentDirectory();
+    const ModalLoop loop;
     chooser.show();
     bool quitting = false;
     while (chooser.shown()) {
-        quitting = !PumpMessages(1.0);
+        quitting = !PumpMessages(1.0) || loop.Ended();
         FollowDirectory(chooser, current);
         if (quitting)
             chooser.hide();

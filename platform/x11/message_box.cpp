@@ -4,6 +4,7 @@
 #include "platform/native.h"
 #include "platform/x11/bor_button.h"
 #include "platform/x11/font.h"
+#include "platform/x11/message_queue.h"
 
 #include <FL/Fl.H>
 #include <FL/Fl_Box.H>
@@ -84,10 +85,16 @@ class MessageWindow : public Fl_Double_Window {
         position((Fl::w() - width) / 2, (Fl::h() - height) / 2);
     }
 
+    // A close of the program while the box shows answers with the default button.
     int Run() {
+        const ModalLoop loop;
         show();
-        while (shown()) {
+        while (shown() && !loop.Ended()) {
             Fl::wait();
+        }
+        if (shown()) {
+            chosen = choices.front().Result;
+            hide();
         }
         return chosen;
     }

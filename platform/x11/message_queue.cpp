@@ -97,6 +97,7 @@ class MessageQueue {
 
 std::atomic<bool> quitPosted = false;
 std::atomic<int> quitCode = 0;
+unsigned modalLoopEndings = 0;
 
 } // namespace
 
@@ -112,6 +113,16 @@ int native::QuitCode() {
 }
 void native::ResetQuit() {
     quitPosted = false;
+}
+
+ModalLoop::ModalLoop() : begunAfter(modalLoopEndings) {}
+
+bool ModalLoop::Ended() const {
+    return modalLoopEndings != begunAfter;
+}
+
+void native::EndModalLoops() {
+    ++modalLoopEndings;
 }
 
 void native::Halt() {
