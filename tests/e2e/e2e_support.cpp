@@ -118,6 +118,64 @@ std::string BarProcess::StandardError() const {
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
+// As tools/with-display starts it: a free display number of its own choosing, and no reset when
+// the last client leaves.
+OpenboxDisplay::OpenboxDisplay() {
+    const char* outer = getenv("DISPLAY");
+    outerDisplay = outer ? outer : "";
+    int numberPipe[2];
+    if (pipe2(numberPipe, O_CLOEXEC) != 0)
+        return;
+    xvfb = fork();
+    if (xvfb == 0) {
+        const int quiet = open("/dev/null", O_WRONLY);
+        dup2(quiet, STDOUT_FILENO);
+        dup2(quiet, STDERR_FILENO);
+        const int fd = dup(numberPipe[1]); // without close-on-exec
+        const std::string fdText = std::to_string(fd);
+        execlp("Xvfb", "Xvfb", "-displayfd", fdText.c_str(), "-noreset", "-nolisten", "tcp",
+               "-screen", "0", "1280x1024x24", nullptr);
+        _exit(127);
+    }
+    close(numberPipe[1]);
+    std::string number;
+    char c;
+    while (read(numberPipe[0], &c, 1) == 1 && c != '\n')
+        number += c;
+    close(numberPipe[0]);
+    if (number.empty())
+        return;
+    setenv("DISPLAY", (":" + number).c_str(), 1);
+
+    openbox = fork();
+    if (openbox == 0) {
+        const int quiet = open("/dev/null", O_WRONLY);
+        dup2(quiet, STDOUT_FILENO);
+        dup2(quiet, STDERR_FILENO);
+        setenv("XDG_CONFIG_HOME", (home.Path() / "config").c_str(), 1);
+        setenv("XDG_CACHE_HOME", (home.Path() / "cache").c_str(), 1);
+        execlp("openbox", "openbox", "--sm-disable", nullptr);
+        _exit(127);
+    }
+    managed = WaitUntil(Patience, [] {
+        return Shell("xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null").find("window id") !=
+               std::string::npos;
+    });
+}
+
+OpenboxDisplay::~OpenboxDisplay() {
+    for (const pid_t pid : {openbox, xvfb}) {
+        if (pid > 0) {
+            kill(pid, SIGTERM);
+            waitpid(pid, nullptr, 0);
+        }
+    }
+    if (outerDisplay.empty())
+        unsetenv("DISPLAY");
+    else
+        setenv("DISPLAY", outerDisplay.c_str(), 1);
+}
+
 std::string Shell(const std::string& command, int* status) {
     std::string output;
     FILE* pipe = popen(command.c_str(), "r");
@@ -213,6 +271,10 @@ void TypeText(const std::string& window, const std::string& text) {
 
 void SendCloseRequest(const std::string& window) {
     Shell(std::string(KRONVEL_CLOSE_REQUEST_TOOL) + " " + window);
+}
+
+void AskWindowManagerToClose(const std::string& window) {
+    Shell(std::string(KRONVEL_CLOSE_REQUEST_TOOL) + " --window-manager " + window);
 }
 
 Image Screenshot(const Geometry& area) {
