@@ -30,6 +30,9 @@ Window::Window(Window* parent, std::string_view title) : Parent(parent) {
 }
 
 Window::~Window() {
+    // Nothing reaches a window that is going: the toolkit still reports the mouse to it while
+    // its children go, and what derives from it has gone already.
+    WindowRegistry::Unregister(HWindow);
     // Children go first, in their order, while the parent's native window still holds theirs.
     auto owned = std::move(children);
     for (auto& child : owned) {
@@ -41,7 +44,6 @@ Window::~Window() {
     }
     WindowRegistry::Forget(this);
     native::DestroyWindow(HWindow);
-    WindowRegistry::Unregister(HWindow);
     if (Parent) {
         auto& siblings = Parent->children;
         for (auto it = siblings.begin(); it != siblings.end(); ++it) {
