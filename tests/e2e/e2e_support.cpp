@@ -147,6 +147,10 @@ OpenboxDisplay::OpenboxDisplay() {
         return;
     setenv("DISPLAY", (":" + number).c_str(), 1);
 
+    // openbox names itself the window manager before it takes new windows in; a window mapped
+    // in between is lost. It runs the startup command once it does.
+    const fs::path running = home.Path() / "running";
+    const std::string tellRunning = "touch " + running.string();
     openbox = fork();
     if (openbox == 0) {
         const int quiet = open("/dev/null", O_WRONLY);
@@ -154,13 +158,10 @@ OpenboxDisplay::OpenboxDisplay() {
         dup2(quiet, STDERR_FILENO);
         setenv("XDG_CONFIG_HOME", (home.Path() / "config").c_str(), 1);
         setenv("XDG_CACHE_HOME", (home.Path() / "cache").c_str(), 1);
-        execlp("openbox", "openbox", "--sm-disable", nullptr);
+        execlp("openbox", "openbox", "--sm-disable", "--startup", tellRunning.c_str(), nullptr);
         _exit(127);
     }
-    managed = WaitUntil(Patience, [] {
-        return Shell("xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null").find("window id") !=
-               std::string::npos;
-    });
+    managed = WaitUntil(Patience, [&] { return fs::exists(running); });
 }
 
 OpenboxDisplay::~OpenboxDisplay() {
