@@ -20,6 +20,7 @@ Registry& TheRegistry() {
 }
 
 int handlerDepth = 0;
+bool halted = false;
 std::vector<Window*> dueForRelease;
 
 // Only once the outermost handler has returned: a window released from inside a modal loop
@@ -60,6 +61,9 @@ Window* WindowRegistry::Find(HWND handle) {
 }
 
 void WindowRegistry::Deliver(Window& window, Message& message) {
+    if (halted) {
+        return;
+    }
     ++handlerDepth;
     window.Dispatch(message);
     --handlerDepth;
@@ -70,6 +74,14 @@ void WindowRegistry::Deliver(HWND handle, Message& message) {
     if (Window* window = Find(handle)) {
         Deliver(*window, message);
     }
+}
+
+void WindowRegistry::Halt() {
+    halted = true;
+}
+
+bool WindowRegistry::Halted() {
+    return halted;
 }
 
 bool WindowRegistry::InHandler() {

@@ -4,7 +4,8 @@
 // Every Window object gets its handle at construction and keeps it for life. Everything the
 // backend delivers (mouse, clicks, timers, the close request, posted messages) reaches the
 // object through Deliver, which runs Window::Dispatch and, once no handler runs any more,
-// releases the objects that DestroyWindowObject named meanwhile.
+// releases the objects that DestroyWindowObject named meanwhile. After Halt nothing reaches an
+// object and nothing paints any more.
 #include "platform/handles.h"
 #include "platform/window.h"
 
@@ -27,7 +28,14 @@ class WindowRegistry {
     // The class the window registered (described once per class name at its first Create).
     static const WindowClass& ClassOf(Window& window);
     // The paint step of the window object.
-    static void Paint(Window& window, HDC dc) { window.Paint(dc); }
+    static void Paint(Window& window, HDC dc) {
+        if (!Halted())
+            window.Paint(dc);
+    }
+
+    // The run-time error stop: from now on no handler runs and no window paints.
+    static void Halt();
+    static bool Halted();
 
     // Dispatch nesting: DestroyWindowObject defers while a handler runs.
     static bool InHandler();

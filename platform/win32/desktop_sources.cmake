@@ -7,6 +7,7 @@ set(KRONVEL_DESKTOP_SOURCES
     gdi_objects.cpp
     message_box.cpp
     message_queue.cpp
+    modal_loops.cpp
     text.cpp
     timer.cpp
     top_level.cpp

@@ -31,7 +31,13 @@ constexpr UINT MessagesWaiting = WM_APP;
 // Made on the user-interface thread, asked for from any.
 std::atomic<::HWND> messageWindow = nullptr;
 
+// After the run-time error stop no posted message is taken any more.
+bool halted = false;
+
 LRESULT CALLBACK MessageWindowProcedure(::HWND window, UINT number, WPARAM wParam, LPARAM lParam) {
+    if (number == MessagesWaiting && halted) {
+        return 0;
+    }
     if (number == MessagesWaiting) {
         Message message;
         if (native::PostedMessages().Take(message)) {
@@ -133,6 +139,11 @@ void native::ResetQuit() {
     MSG message;
     while (PeekMessageW(&message, nullptr, WM_QUIT, WM_QUIT, PM_REMOVE)) {
     }
+}
+
+void native::Halt() {
+    halted = true;
+    KillAllTimers();
 }
 
 void native::EndRun() {

@@ -10,5 +10,7 @@ namespace kronvel {
 
 // A timer of the message window went off (timer.cpp).
 void TimerExpired(UINT_PTR timer);
+// Ends every timer of every window; none ticks again (timer.cpp).
+void KillAllTimers();
 
 } // namespace kronvel

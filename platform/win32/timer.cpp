@@ -69,6 +69,13 @@ void native::KillTimersOf(HWND window) {
     }
 }
 
+void KillAllTimers() {
+    auto& numbers = TheTimers().numbers;
+    while (!numbers.empty()) {
+        Kill(numbers.begin());
+    }
+}
+
 void TimerExpired(UINT_PTR number) {
     const auto& owners = TheTimers().owners;
     const auto found = owners.find(number);

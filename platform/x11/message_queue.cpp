@@ -6,6 +6,7 @@
 #include "platform/native.h"
 #include "platform/posted_queue.h"
 #include "platform/window_registry.h"
+#include "platform/x11/timer.h"
 
 #include <FL/Fl.H>
 
@@ -28,10 +29,19 @@ class WakePipe {
 
     // FLTK's lists of watched files are the user-interface thread's alone.
     void Watch() {
-        if (!watched && fds[0] >= 0) {
+        if (!watched && !stopped && fds[0] >= 0) {
             Fl::add_fd(fds[0], FL_READ, OnReadable, nullptr);
             watched = true;
         }
+    }
+
+    // No loop takes a message any more; they stay queued.
+    void StopWatching() {
+        if (watched) {
+            Fl::remove_fd(fds[0]);
+        }
+        watched = false;
+        stopped = true;
     }
 
   private:
@@ -47,10 +57,12 @@ class WakePipe {
 
     int fds[2] = {-1, -1};
     bool watched = false;
+    bool stopped = false;
 };
 
 std::atomic<bool> quitPosted = false;
 std::atomic<int> quitCode = 0;
+unsigned modalLoopEndings = 0;
 
 } // namespace
 
@@ -81,6 +93,21 @@ int native::QuitCode() {
 }
 void native::ResetQuit() {
     quitPosted = false;
+}
+
+ModalLoop::ModalLoop() : begunAfter(modalLoopEndings) {}
+
+bool ModalLoop::Ended() const {
+    return modalLoopEndings != begunAfter;
+}
+
+void native::EndModalLoops() {
+    ++modalLoopEndings;
+}
+
+void native::Halt() {
+    KillAllTimers();
+    WakePipe::Instance().StopWatching();
 }
 
 void PostQuitMessage(int exitCode) {

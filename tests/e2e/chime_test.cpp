@@ -5,7 +5,6 @@
 #include <cstring>
 #include <dirent.h>
 #include <fnmatch.h>
-#include <fstream>
 #include <map>
 #include <thread>
 
@@ -13,31 +12,6 @@ namespace kronvel::e2e {
 namespace {
 
 namespace fs = std::filesystem;
-
-// Half a second of one constant level: what comes out of the disk driver shows which file
-// played, whatever sample format the device chose.
-void WriteLevelWave(const fs::path& file, int16_t level) {
-    const uint32_t rate = 22050, samples = rate / 2, dataSize = samples * 2;
-    std::ofstream out(file, std::ios::binary);
-    auto put = [&](uint32_t value, int size) {
-        for (int i = 0; i < size; ++i)
-            out.put(char(value >> (8 * i)));
-    };
-    out << "RIFF";
-    put(36 + dataSize, 4);
-    out << "WAVEfmt ";
-    put(16, 4);
-    put(1, 2); // PCM
-    put(1, 2); // mono
-    put(rate, 4);
-    put(rate * 2, 4);
-    put(2, 2);
-    put(16, 2);
-    out << "data";
-    put(dataSize, 4);
-    for (uint32_t i = 0; i < samples; ++i)
-        put(uint16_t(level), 2);
-}
 
 // At least a tenth of a second of the level, read as 16-bit or as float samples.
 bool Holds(const std::vector<uint8_t>& audio, int16_t level) {

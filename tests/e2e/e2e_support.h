@@ -47,6 +47,25 @@ class BarProcess {
     int exitCode = -1;
 };
 
+// A display of its own, an Xvfb that openbox manages, for as long as the object lives; DISPLAY
+// names it meanwhile, for the programs the test starts.
+class OpenboxDisplay {
+  public:
+    OpenboxDisplay();
+    ~OpenboxDisplay();
+    OpenboxDisplay(const OpenboxDisplay&) = delete;
+    OpenboxDisplay& operator=(const OpenboxDisplay&) = delete;
+    // Whether openbox manages the display.
+    bool Managed() const { return managed; }
+
+  private:
+    TempDir home; // openbox's configuration and cache: its own defaults, nothing of the user's
+    std::string outerDisplay;
+    pid_t xvfb = -1;
+    pid_t openbox = -1;
+    bool managed = false;
+};
+
 struct Geometry {
     int X = 0, Y = 0, W = 0, H = 0;
 };
@@ -71,6 +90,8 @@ void PressKeys(const std::string& window, const std::string& keys);
 void TypeText(const std::string& window, const std::string& text);
 // WM_DELETE_WINDOW, as a window manager asks a window to close.
 void SendCloseRequest(const std::string& window);
+// The window manager asked to close the window (_NET_CLOSE_WINDOW), as a pager or task bar does.
+void AskWindowManagerToClose(const std::string& window);
 
 struct Pixel {
     uint8_t R, G, B;
@@ -104,6 +125,9 @@ class SaveCounter {
 
 std::vector<uint8_t> ReadBytes(const std::filesystem::path& file);
 void WriteBytes(const std::filesystem::path& file, const std::vector<uint8_t>& bytes);
+// Half a second of one constant level, 16-bit mono: what comes out of the disk driver shows which
+// file played, whatever sample format the device chose.
+void WriteLevelWave(const std::filesystem::path& file, int16_t level);
 // Polls until `done` holds; false when the bound passes first.
 bool WaitUntil(double seconds, const std::function<bool()>& done);
 

@@ -165,6 +165,33 @@ TEST(DesktopMessages, AParentOwnsItsChildrenAndAChildMayGoAlone) {
     EXPECT_TRUE(secondGone);
 }
 
+// While its children go, a window that is going is found no more and takes no message: nothing
+// reaches it, not from the toolkit either, once what derives from it has gone.
+TEST(DesktopMessages, AWindowThatIsGoingIsFoundNoMoreWhileItsChildrenGo) {
+    struct Seen {
+        Window* found = nullptr;
+        bool posted = true;
+    } seen;
+    class Child : public Window {
+      public:
+        Child(Window* parent, Seen& seen)
+            : Window(parent, "child"), parentHandle(parent->HWindow), seen(seen) {}
+        ~Child() override {
+            seen.found = WindowFromHandle(parentHandle);
+            seen.posted = PostMessage(parentHandle, WM_TIMER, 0, 0);
+        }
+
+      private:
+        HWND parentHandle;
+        Seen& seen;
+    };
+    auto* parent = new Probe;
+    new Child(parent, seen);
+    delete parent;
+    EXPECT_EQ(seen.found, nullptr);
+    EXPECT_FALSE(seen.posted);
+}
+
 TEST(DesktopMessages, DestroyingTheMainWindowPostsQuit) {
     TestApp app;
     bool childGone = false;

@@ -15,6 +15,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <cstdio>
 #include <cstring>
 #include <memory>
 #include <string>
@@ -169,6 +170,33 @@ TEST_F(X11DesktopWindow, MessageBoxesAnswerAndTheLoopKeepsTicking) {
         MessageBox(0, "Error code = 2. Continue?", "Application Error", MB_YESNO | MB_ICONSTOP),
         IDYES);
     answer.join();
+}
+
+// Behind the stop box nothing runs: no timer ticks and no posted message arrives; OK ends the
+// program with the number.
+TEST_F(X11DesktopWindow, RuntimeErrorStopRunsNothingBehindItsBox) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            const auto bar = ShowBar("Behind the box", 100, 600);
+            std::atomic<int> ticks = 0;
+            bar->OnMessage(WM_TIMER, [&](Message&) {
+                std::fputs("tick\n", stderr);
+                ++ticks;
+            });
+            bar->OnMessage(MM_MCINOTIFY, [](Message&) { std::fputs("notified\n", stderr); });
+            ASSERT_NE(SetTimer(bar->HWindow, 1, 20), 0);
+            ASSERT_TRUE(PumpUntil([&] { return ticks > 0; }));
+            std::thread user([handle = bar->HWindow] {
+                Xdotool("search --sync --onlyvisible --name '^Error$' windowfocus --sync");
+                PostMessage(handle, MM_MCINOTIFY, 0, 0);
+                std::this_thread::sleep_for(std::chrono::milliseconds(300));
+                Xdotool("key Return");
+            });
+            user.detach();
+            StopWithRuntimeError(5, 0x0001, 0x0040);
+        },
+        testing::ExitedWithCode(5), "^(tick\n)+Runtime error 5 at 0001:0040\\.\n$");
 }
 
 } // namespace

@@ -108,14 +108,27 @@ std::string XScreen::Property(XWindowId window, const char* name) {
 }
 
 void XScreen::SendCloseRequest(XWindowId window) {
+    SendClientMessage(window, window, "WM_PROTOCOLS",
+                      {long(XInternAtom(display, "WM_DELETE_WINDOW", False)), CurrentTime},
+                      NoEventMask);
+}
+
+void XScreen::AskWindowManagerToClose(XWindowId window) {
+    const long fromAPager = 2;
+    SendClientMessage(DefaultRootWindow(display), window, "_NET_CLOSE_WINDOW",
+                      {CurrentTime, fromAPager}, SubstructureNotifyMask | SubstructureRedirectMask);
+}
+
+void XScreen::SendClientMessage(XWindowId to, XWindowId window, const char* type,
+                                std::array<long, 2> data, long mask) {
     XEvent event{};
     event.xclient.type = ClientMessage;
     event.xclient.window = window;
-    event.xclient.message_type = XInternAtom(display, "WM_PROTOCOLS", False);
+    event.xclient.message_type = XInternAtom(display, type, False);
     event.xclient.format = 32;
-    event.xclient.data.l[0] = long(XInternAtom(display, "WM_DELETE_WINDOW", False));
-    event.xclient.data.l[1] = CurrentTime;
-    XSendEvent(display, window, False, NoEventMask, &event);
+    event.xclient.data.l[0] = data[0];
+    event.xclient.data.l[1] = data[1];
+    XSendEvent(display, to, False, mask, &event);
     XSync(display, False);
 }
 

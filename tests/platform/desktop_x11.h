@@ -5,6 +5,9 @@
 #include "tests/platform/pump_until.h"
 #include "tests/platform/screen_pixels.h"
 
+#include <array>
+#include <cstdint>
+#include <functional>
 #include <string>
 
 struct _XDisplay;
@@ -30,8 +33,14 @@ class XScreen {
     std::string Property(XWindowId window, const char* name);
     // WM_DELETE_WINDOW in a WM_PROTOCOLS message, as a window manager's close button sends.
     void SendCloseRequest(XWindowId window);
+    // _NET_CLOSE_WINDOW to the root window: the window manager is asked to close the window.
+    void AskWindowManagerToClose(XWindowId window);
 
   private:
+    // A client message about `window`, sent to `to`.
+    void SendClientMessage(XWindowId to, XWindowId window, const char* type,
+                           std::array<long, 2> data, long mask);
+
     _XDisplay* display;
 };
 

@@ -1,16 +1,19 @@
 // A dialog from a small template of our own, driven with real X input: what reaches the
 // transfer buffer on OK, and what does not on Cancel and Escape.
+#include "platform/application.h"
 #include "platform/dialog.h"
 #include "platform/dialog_controls.h"
 #include "platform/resources.h"
 #include "platform/styles.h"
 #include "platform/timer.h"
+#include "tests/platform/desktop_test_objects.h"
 #include "tests/platform/dialog_driver.h"
 
 #include <gtest/gtest.h>
 
 #include <atomic>
 #include <chrono>
+#include <cstdlib>
 #include <cstring>
 #include <string>
 #include <thread>
@@ -69,8 +72,9 @@ constexpr const char* LongText = "abcdefghijklmnopqrstuvwxyz0123";
 // The Fill button sets `fill` into the long field.
 class TransferDialog : public Dialog {
   public:
-    explicit TransferDialog(Window* parent = nullptr, std::string fill = LongText)
-        : Dialog(parent, "TRANSFER"), fill(std::move(fill)) {
+    explicit TransferDialog(Window* parent = nullptr, std::string fill = LongText,
+                            const char* resource = "TRANSFER")
+        : Dialog(parent, resource), fill(std::move(fill)) {
         for (uint16_t id : {101, 102, 111, 112, 113})
             new CheckBox(this, id);
         new Edit(this, 121, sizeof(Buffer::Short));
@@ -350,6 +354,87 @@ TEST_P(UncreatableDialog, NoEndsTheProgramWithTheReportedCode) {
 
 // A missing template, and a template with a control class nobody knows.
 INSTANTIATE_TEST_SUITE_P(Dialog, UncreatableDialog, testing::Values("NOSUCH", "BROKEN"));
+
+using test::TestApp;
+
+class MainWindow : public Window {
+  public:
+    explicit MainWindow(bool& destroyed) : Window(nullptr, "Main window"), destroyed(destroyed) {
+        Attr.Style = WS_POPUP;
+        Attr.X = 20;
+        Attr.Y = 20;
+        Attr.W = 200;
+        Attr.H = 30;
+    }
+    ~MainWindow() override { destroyed = true; }
+
+  private:
+    bool& destroyed;
+};
+
+struct ClosingCase {
+    const char* Resource;
+    const char* Showing; // the caption of what shows while the close request comes
+};
+
+class ClosingTheMainWindow : public DialogTransfer,
+                             public testing::WithParamInterface<ClosingCase> {};
+
+// The window manager's close request to the main window while a dialog runs, or while the box
+// says that one cannot be made: the run ends as Cancel would, copying nothing, and the main
+// window goes once the handler that ran the dialog has returned.
+TEST_P(ClosingTheMainWindow, EndsTheRunAsCancelAndTheWindowGoesAfterTheHandler) {
+    constexpr uint16_t RunTheDialog = 0x0400;
+    TestApp app;
+    bool destroyed = false;
+    auto* main = new MainWindow(destroyed);
+    app.MainWindow = main;
+    ASSERT_TRUE(main->Create());
+    main->Show();
+
+    Buffer buffer = Loaded();
+    const Buffer before = buffer;
+    int result = 0;
+    bool goneDuringTheRun = true;
+    main->OnMessage(RunTheDialog, [&](Message&) {
+        TransferDialog dialog(main, LongText, GetParam().Resource);
+        dialog.SetTransferBuffer(&buffer);
+        result = dialog.Execute();
+        goneDuringTheRun = destroyed;
+    });
+    Driver user([&] {
+        const auto mainWindow = test::WindowNamed("Main window");
+        if (!mainWindow || !test::WindowNamed(GetParam().Showing)) {
+            ADD_FAILURE() << GetParam().Showing << " did not show";
+            return;
+        }
+        std::system((std::string(KRONVEL_CLOSE_REQUEST_TOOL) + " " + *mainWindow).c_str());
+        // A lost close request would leave the run going: the test then ends it itself.
+        const std::string showing =
+            std::string("search --onlyvisible --name '^") + GetParam().Showing + "$'";
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        while (test::Xdotool(showing) && std::chrono::steady_clock::now() < deadline)
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        if (std::chrono::steady_clock::now() >= deadline) {
+            ADD_FAILURE() << "the close request was lost";
+            ActOn(GetParam().Showing, {"key Escape y"});
+        }
+    });
+    PostMessage(main->HWindow, RunTheDialog, 0, 0);
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    while (!destroyed && std::chrono::steady_clock::now() < deadline)
+        PumpMessages(0.05);
+    EXPECT_TRUE(destroyed);
+    EXPECT_FALSE(goneDuringTheRun);
+    EXPECT_EQ(result, IDCANCEL);
+    EXPECT_EQ(std::memcmp(&buffer, &before, sizeof buffer), 0);
+    EXPECT_FALSE(PumpMessages(0)) << "the quit message follows";
+}
+
+INSTANTIATE_TEST_SUITE_P(Dialog, ClosingTheMainWindow,
+                         testing::Values(ClosingCase{"TRANSFER", Caption},
+                                         ClosingCase{"NOSUCH", "Application Error"}),
+                         [](const auto& info) { return std::string(info.param.Resource); });
 
 // The parent's timer and messages posted to it are handled while the dialog runs.
 TEST_F(DialogTransfer, ParentKeepsItsTimerAndPostedMessagesWhileOpen) {
