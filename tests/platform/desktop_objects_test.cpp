@@ -21,7 +21,13 @@ using test::Probe;
 using test::PumpUntil;
 using test::TestApp;
 
-TEST(DesktopMessages, DispatchGoesByNumberAndCommandsByControlId) {
+// Each test starts under a fresh application, without a quit message that one before it left.
+class DesktopObjects : public testing::Test {
+  protected:
+    TestApp app;
+};
+
+TEST_F(DesktopObjects, DispatchGoesByNumberAndCommandsByControlId) {
     Probe window;
     std::vector<std::string> heard;
     window.OnMessage(WM_TIMER,
@@ -43,7 +49,7 @@ TEST(DesktopMessages, DispatchGoesByNumberAndCommandsByControlId) {
     EXPECT_EQ(heard, (std::vector<std::string>{"timer 303", "610 -5,7"}));
 }
 
-TEST(DesktopMessages, PostedFromAnotherThreadArriveInOrderOnThisThread) {
+TEST_F(DesktopObjects, PostedFromAnotherThreadArriveInOrderOnThisThread) {
     Probe window;
     std::vector<uint16_t> order;
     bool onThisThread = true;
@@ -66,7 +72,7 @@ TEST(DesktopMessages, PostedFromAnotherThreadArriveInOrderOnThisThread) {
     EXPECT_TRUE(onThisThread);
 }
 
-TEST(DesktopMessages, PostingNeedsALiveWindowAndWorksBeforeCreation) {
+TEST_F(DesktopObjects, PostingNeedsALiveWindowAndWorksBeforeCreation) {
     EXPECT_FALSE(PostMessage(0, WM_TIMER, 0, 0));
     HWND gone = 0;
     {
@@ -84,7 +90,7 @@ TEST(DesktopMessages, PostingNeedsALiveWindowAndWorksBeforeCreation) {
     EXPECT_TRUE(PumpUntil([&] { return heard == 1; }));
 }
 
-TEST(DesktopMessages, AMessageForAWindowThatWentIsDropped) {
+TEST_F(DesktopObjects, AMessageForAWindowThatWentIsDropped) {
     bool destroyed = false;
     auto* window = new Probe(nullptr, &destroyed);
     int heard = 0;
@@ -99,7 +105,7 @@ TEST(DesktopMessages, AMessageForAWindowThatWentIsDropped) {
     EXPECT_EQ(heard, 0);
 }
 
-TEST(DesktopMessages, TimerTicksWithItsIdUntilKilledOrItsWindowGoes) {
+TEST_F(DesktopObjects, TimerTicksWithItsIdUntilKilledOrItsWindowGoes) {
     auto* window = new Probe;
     std::vector<uint16_t> ticks;
     window->OnMessage(WM_TIMER, [&](Message& m) { ticks.push_back(m.WParam); });
@@ -126,7 +132,7 @@ TEST(DesktopMessages, TimerTicksWithItsIdUntilKilledOrItsWindowGoes) {
     EXPECT_EQ(nextTicks, 0);
 }
 
-TEST(DesktopMessages, NoTimerForAWindowThatDoesNotExist) {
+TEST_F(DesktopObjects, NoTimerForAWindowThatDoesNotExist) {
     EXPECT_EQ(SetTimer(0, 303, 5000), 0);
     HWND gone = 0;
     {
@@ -136,7 +142,7 @@ TEST(DesktopMessages, NoTimerForAWindowThatDoesNotExist) {
     EXPECT_EQ(SetTimer(gone, 303, 5000), 0);
 }
 
-TEST(DesktopMessages, ReleaseFromInsideAHandlerWaitsUntilTheHandlerReturns) {
+TEST_F(DesktopObjects, ReleaseFromInsideAHandlerWaitsUntilTheHandlerReturns) {
     bool destroyed = false;
     auto* window = new Probe(nullptr, &destroyed);
     bool destroyedInside = true;
@@ -149,7 +155,7 @@ TEST(DesktopMessages, ReleaseFromInsideAHandlerWaitsUntilTheHandlerReturns) {
     EXPECT_FALSE(destroyedInside);
 }
 
-TEST(DesktopMessages, AParentOwnsItsChildrenAndAChildMayGoAlone) {
+TEST_F(DesktopObjects, AParentOwnsItsChildrenAndAChildMayGoAlone) {
     bool parentGone = false, firstGone = false, secondGone = false;
     auto* parent = new Probe(nullptr, &parentGone);
     auto* first = new Probe(parent, &firstGone);
@@ -167,7 +173,7 @@ TEST(DesktopMessages, AParentOwnsItsChildrenAndAChildMayGoAlone) {
 
 // While its children go, a window that is going is found no more and takes no message: nothing
 // reaches it, not from the toolkit either, once what derives from it has gone.
-TEST(DesktopMessages, AWindowThatIsGoingIsFoundNoMoreWhileItsChildrenGo) {
+TEST_F(DesktopObjects, AWindowThatIsGoingIsFoundNoMoreWhileItsChildrenGo) {
     struct Seen {
         Window* found = nullptr;
         bool posted = true;
@@ -192,8 +198,7 @@ TEST(DesktopMessages, AWindowThatIsGoingIsFoundNoMoreWhileItsChildrenGo) {
     EXPECT_FALSE(seen.posted);
 }
 
-TEST(DesktopMessages, DestroyingTheMainWindowPostsQuit) {
-    TestApp app;
+TEST_F(DesktopObjects, DestroyingTheMainWindowPostsQuit) {
     bool childGone = false;
     app.MainWindow = new Probe;
     new Probe(app.MainWindow, &childGone);
@@ -204,17 +209,17 @@ TEST(DesktopMessages, DestroyingTheMainWindowPostsQuit) {
     EXPECT_FALSE(PumpMessages(0));
 }
 
-TEST(DesktopMessages, CloseRequestAsksApplicationAndWindowThenReleases) {
+TEST_F(DesktopObjects, CloseRequestAsksApplicationAndWindowThenReleases) {
     struct Case {
         bool appAgrees, windowAgrees, released;
     };
     for (const Case c :
          {Case{true, true, true}, Case{false, true, false}, Case{true, false, false}}) {
-        TestApp app;
+        TestApp fresh;
         bool destroyed = false;
         auto* window = new Probe(nullptr, &destroyed);
-        app.MainWindow = window;
-        app.mayClose = c.appAgrees;
+        fresh.MainWindow = window;
+        fresh.mayClose = c.appAgrees;
         window->mayClose = c.windowAgrees;
         int otherMessages = 0;
         window->OnMessage(WM_TIMER, [&](Message&) { ++otherMessages; });

@@ -149,5 +149,27 @@ TEST_F(DesktopWindow, BitmapButtonsTakeTheirPicturesSizeAndSendTheirCommand) {
     EXPECT_TRUE(barHeard.empty()) << "a press on a button is the button's";
 }
 
+// As the bar's Close button does: the command releases the window, and the button with it, from
+// inside the button's own click.
+TEST_F(DesktopWindow, AButtonsCommandMayReleaseTheWindowOfTheButton) {
+    bool destroyed = false;
+    TestBar* bar = ShowMainBar("Closing", 100, 900, destroyed);
+    auto* close = new Button(bar, 630, "", 349, 2, 10, 10, false); // no pictures: 10 x 10
+    ASSERT_TRUE(close->Create());
+    bar->OnCommand(630, [&](Message&) { DestroyWindowObject(bar); });
+    ASSERT_TRUE(PumpUntil([] { return ScreenAt(100 + 349, 900 + 2) == Black; }));
+
+    // Over the button first, as a hand comes: under FLTK a press that comes with the pointer's
+    // first entry into the window was seen to be lost.
+    MovePointer(100 + 353, 900 + 6);
+    PumpMessages(0.2);
+    PressLeft(100 + 353, 900 + 6);
+    PumpMessages(0.2);
+    ReleaseLeft(100 + 353, 900 + 6);
+    ASSERT_TRUE(PumpUntil([&] { return destroyed; }));
+    EXPECT_EQ(app.MainWindow, nullptr);
+    EXPECT_FALSE(PumpMessages(0)) << "the quit message follows";
+}
+
 } // namespace
 } // namespace kronvel::test
