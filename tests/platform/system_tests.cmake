@@ -18,16 +18,16 @@ endforeach()
 kronvel_gtest(system_memory_test SOURCES system_memory_test.cpp LIBS kronvel_platform)
 kronvel_gtest(system_directory_test SOURCES system_directory_test.cpp LIBS kronvel_platform)
 kronvel_gtest(system_files_test SOURCES system_files_test.cpp LIBS kronvel_platform)
-kronvel_gtest(system_wave_open_test SOURCES system_wave_open_test.cpp
-    LIBS kronvel_platform kronvel_sdl_headers)
-kronvel_gtest(system_wave_play_test SOURCES system_wave_play_test.cpp
-    LIBS kronvel_platform kronvel_sdl_headers DISPLAY)
-# Without a usable SDL: a library of its name but without its functions, loaded by the test.
+kronvel_gtest(system_wave_open_test SOURCES system_wave_open_test.cpp LIBS kronvel_platform)
+kronvel_gtest(system_wave_play_test SOURCES system_wave_play_test.cpp LIBS kronvel_platform DISPLAY)
+# A sound library of SDL's name but without its functions, in a directory of its own, which the
+# test puts first on the player's library path.
 add_library(system_empty_sdl SHARED system_empty_sdl.cpp)
-set_target_properties(system_empty_sdl PROPERTIES NO_SONAME ON)
+set_target_properties(system_empty_sdl PROPERTIES NO_SONAME ON OUTPUT_NAME SDL2-2.0 SUFFIX .so.0
+    LIBRARY_OUTPUT_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}/empty_sdl)
 target_link_options(system_empty_sdl PRIVATE -Wl,-soname,libSDL2-2.0.so.0)
 kronvel_gtest(system_wave_without_sdl_test SOURCES system_wave_without_sdl_test.cpp
-    LIBS kronvel_platform kronvel_sdl_headers ${CMAKE_DL_LIBS} DISPLAY)
+    LIBS kronvel_platform DISPLAY)
 target_compile_definitions(system_wave_without_sdl_test PRIVATE
-    KRONVEL_EMPTY_SDL="$<TARGET_FILE:system_empty_sdl>")
+    KRONVEL_EMPTY_SDL_DIR="$<TARGET_FILE_DIR:system_empty_sdl>")
 add_dependencies(system_wave_without_sdl_test system_empty_sdl)
