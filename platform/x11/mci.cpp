@@ -1,5 +1,6 @@
 #include "platform/mci.h"
 
+#include "platform/directory.h"
 #include "platform/x11/wave_devices.h"
 
 #include <algorithm>
@@ -42,7 +43,7 @@ uint32_t Open(uint16_t, uint32_t flags, void* params) {
     }
     // The player decodes the whole file before the open succeeds, so that a file that cannot
     // be played fails the open.
-    std::string file = std::filesystem::absolute(name).string();
+    std::string file = name.starts_with('/') ? name : GetCurrentDirectory() + "/" + name;
     uint32_t error = 0;
     std::unique_ptr<WavePlayer> player = WavePlayer::ForWave(file, error);
     if (!player) {

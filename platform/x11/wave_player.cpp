@@ -5,9 +5,10 @@
 
 #include <FL/Fl.H>
 
+#include <algorithm>
 #include <cerrno>
+#include <climits>
 #include <csignal>
-#include <filesystem>
 #include <spawn.h>
 #include <sys/socket.h>
 #include <sys/wait.h>
@@ -18,18 +19,18 @@ namespace kronvel {
 
 namespace {
 
-namespace fs = std::filesystem;
-
 int running = 0;
 
 std::string& Program() {
     static std::string program = [] {
-        std::error_code error;
-        const fs::path here = fs::read_symlink("/proc/self/exe", error).parent_path();
-        for (const fs::path& candidate :
-             {here / player::PROGRAM_NAME, here / KRONVEL_PLAYER_FROM_BIN / player::PROGRAM_NAME}) {
+        char self[PATH_MAX];
+        const ssize_t length = readlink("/proc/self/exe", self, sizeof self);
+        const std::string path(self, std::size_t(std::max<ssize_t>(length, 0)));
+        const std::string here = path.substr(0, path.rfind('/') + 1);
+        for (std::string candidate : {here + player::PROGRAM_NAME,
+                                      here + KRONVEL_PLAYER_FROM_BIN "/" + player::PROGRAM_NAME}) {
             if (access(candidate.c_str(), X_OK) == 0) {
-                return candidate.lexically_normal().string();
+                return candidate;
             }
         }
         return std::string();
