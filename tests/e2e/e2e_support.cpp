@@ -4,6 +4,7 @@
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <fcntl.h>
 #include <fstream>
 #include <iterator>
@@ -40,6 +41,14 @@ std::string Number(double seconds) {
     return std::to_string(int(seconds + 0.999));
 }
 
+// libfaketime keeps a semaphore and a segment per process and only a normal exit removes them.
+void RemoveFaketimeLeftovers(pid_t pid) {
+    const std::string id = std::to_string(pid);
+    std::error_code ignored;
+    fs::remove("/dev/shm/sem.faketime_sem_" + id, ignored);
+    fs::remove("/dev/shm/faketime_shm_" + id, ignored);
+}
+
 } // namespace
 
 TempDir::TempDir() {
@@ -54,7 +63,8 @@ TempDir::~TempDir() {
     fs::remove_all(path, ignored);
 }
 
-BarProcess::BarProcess(const fs::path& startDir, const std::string& fakeTime)
+BarProcess::BarProcess(const fs::path& startDir, const std::string& fakeTime,
+                       const std::vector<std::string>& soundServer)
     : logDir(startDir.parent_path()) {
     const std::string program = KRONVEL_BINARY_DIR "/kronvel";
     const std::string errors = (logDir / "stderr.txt").string();
@@ -66,8 +76,14 @@ BarProcess::BarProcess(const fs::path& startDir, const std::string& fakeTime)
         _exit(126);
     const int errorFile = open(errors.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
     dup2(errorFile, STDERR_FILENO);
-    setenv("SDL_AUDIODRIVER", "disk", 1);
-    setenv("SDL_DISKAUDIOFILE", audio.c_str(), 1);
+    if (soundServer.empty()) {
+        setenv("SDL_AUDIODRIVER", "disk", 1);
+        setenv("SDL_DISKAUDIOFILE", audio.c_str(), 1);
+    } else {
+        unsetenv("SDL_AUDIODRIVER");
+        for (const std::string& setting : soundServer)
+            putenv(strdup(setting.c_str()));
+    }
     if (!fakeTime.empty()) {
         setenv("LD_PRELOAD", KRONVEL_LIBFAKETIME, 1);
         setenv("FAKETIME", fakeTime.c_str(), 1);
@@ -85,14 +101,9 @@ BarProcess::BarProcess(const fs::path& startDir, const std::string& fakeTime)
 
 BarProcess::~BarProcess() {
     if (Running()) {
-        const std::string id = std::to_string(pid);
         kill(pid, SIGKILL);
         waitpid(pid, nullptr, 0);
-        // libfaketime keeps a semaphore and a segment per process and only a normal exit
-        // removes them.
-        std::error_code ignored;
-        fs::remove("/dev/shm/sem.faketime_sem_" + id, ignored);
-        fs::remove("/dev/shm/faketime_shm_" + id, ignored);
+        RemoveFaketimeLeftovers(pid);
     }
 }
 
@@ -104,6 +115,8 @@ bool BarProcess::Running() {
     if (ended == 0)
         return true;
     exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+    if (WIFSIGNALED(status))
+        RemoveFaketimeLeftovers(pid);
     pid = -1;
     return false;
 }
@@ -116,6 +129,18 @@ int BarProcess::WaitForExit(double seconds) {
 std::string BarProcess::StandardError() const {
     std::ifstream in(logDir / "stderr.txt");
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+std::vector<pid_t> ChildrenOf(pid_t pid) {
+    std::vector<pid_t> children;
+    std::error_code error;
+    const fs::path tasks = "/proc/" + std::to_string(pid) + "/task";
+    for (const auto& task : fs::directory_iterator(tasks, error)) {
+        std::ifstream list(task.path() / "children");
+        for (pid_t child; list >> child;)
+            children.push_back(child);
+    }
+    return children;
 }
 
 std::string Shell(const std::string& command, int* status) {

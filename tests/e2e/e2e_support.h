@@ -27,9 +27,13 @@ class TempDir {
 
 // build/kronvel started in `startDir`, with SDL's disk audio writing into the test's directory.
 // `fakeTime`, when given, is a libfaketime specification (FAKETIME) for the whole process.
+// `soundServer`, when given, holds the NAME=VALUE settings that lead a client to a sound server
+// (SoundServer::ClientEnvironment): the bar then plays there, as on a desktop, without SDL's
+// disk audio.
 class BarProcess {
   public:
-    BarProcess(const std::filesystem::path& startDir, const std::string& fakeTime = "");
+    BarProcess(const std::filesystem::path& startDir, const std::string& fakeTime = "",
+               const std::vector<std::string>& soundServer = {});
     ~BarProcess(); // a program still running is killed
     BarProcess(const BarProcess&) = delete;
     BarProcess& operator=(const BarProcess&) = delete;
@@ -46,6 +50,10 @@ class BarProcess {
     pid_t pid = -1;
     int exitCode = -1;
 };
+
+// A process's memory, in kB, from /proc/PID/smaps_rollup; -1 where it cannot be read.
+// The processes that `pid` has started and not yet reaped.
+std::vector<pid_t> ChildrenOf(pid_t pid);
 
 struct Geometry {
     int X = 0, Y = 0, W = 0, H = 0;
