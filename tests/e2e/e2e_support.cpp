@@ -1,5 +1,6 @@
 #include "tests/e2e/e2e_support.h"
 
+#include <algorithm>
 #include <chrono>
 #include <csignal>
 #include <cstdio>
@@ -129,6 +130,27 @@ int BarProcess::WaitForExit(double seconds) {
 std::string BarProcess::StandardError() const {
     std::ifstream in(logDir / "stderr.txt");
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+ProcessMemory MemoryOf(pid_t pid) {
+    std::ifstream rollup("/proc/" + std::to_string(pid) + "/smaps_rollup");
+    ProcessMemory memory;
+    for (std::string line; std::getline(rollup, line);) {
+        std::istringstream fields(line);
+        std::string key;
+        long kilobytes = 0;
+        if (!(fields >> key >> kilobytes))
+            continue; // the heading line
+        if (key == "Rss:")
+            memory.Resident = kilobytes;
+        if (key == "Pss:")
+            memory.Proportional = kilobytes;
+        if (key == "Private_Dirty:")
+            memory.PrivateDirty = kilobytes;
+        if (key == "Private_Clean:" || key == "Private_Dirty:")
+            memory.Private = std::max(memory.Private, 0L) + kilobytes;
+    }
+    return memory;
 }
 
 std::vector<pid_t> ChildrenOf(pid_t pid) {
@@ -285,6 +307,33 @@ int SaveCounter::Count() {
         }
     }
     return count;
+}
+
+OpenWatch::OpenWatch(const fs::path& directory, const std::string& name) : name(name) {
+    watch = inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+    inotify_add_watch(watch, directory.c_str(), IN_OPEN | IN_CLOSE_WRITE);
+}
+
+OpenWatch::~OpenWatch() {
+    close(watch);
+}
+
+std::vector<std::chrono::steady_clock::time_point> OpenWatch::NewOpens() {
+    std::vector<std::chrono::steady_clock::time_point> opens;
+    alignas(inotify_event) char buffer[4096];
+    for (ssize_t length; (length = read(watch, buffer, sizeof buffer)) > 0;) {
+        for (char* at = buffer; at < buffer + length;) {
+            const auto* event = reinterpret_cast<const inotify_event*>(at);
+            if (event->len > 0 && name == event->name) {
+                if (event->mask & IN_OPEN)
+                    opens.push_back(std::chrono::steady_clock::now());
+                if (event->mask & IN_CLOSE_WRITE)
+                    ++Closes;
+            }
+            at += sizeof(inotify_event) + event->len;
+        }
+    }
+    return opens;
 }
 
 std::vector<uint8_t> ReadBytes(const fs::path& file) {

@@ -1,6 +1,7 @@
 #pragma once
 // The real program as a user starts it: its own process in a fresh directory, found and driven
 // on the test's display with xdotool, its screen read back with ImageMagick.
+#include <chrono>
 #include <cstdint>
 #include <filesystem>
 #include <functional>
@@ -52,6 +53,16 @@ class BarProcess {
 };
 
 // A process's memory, in kB, from /proc/PID/smaps_rollup; -1 where it cannot be read.
+// Private_Clean counts pages of files that no other process maps at the moment, so it falls and
+// rises as other copies of the same program come and go; Private_Dirty, what the process wrote,
+// is its own whatever runs beside it.
+struct ProcessMemory {
+    long Resident = -1;     // Rss
+    long Private = -1;      // Private_Clean + Private_Dirty
+    long PrivateDirty = -1; // Private_Dirty
+    long Proportional = -1; // Pss
+};
+ProcessMemory MemoryOf(pid_t pid);
 // The processes that `pid` has started and not yet reaped.
 std::vector<pid_t> ChildrenOf(pid_t pid);
 
@@ -108,6 +119,23 @@ class SaveCounter {
     std::string name;
     int count = 0;
     bool written = false;
+};
+
+// The moments one file is opened and closed after writing, as they happen.
+class OpenWatch {
+  public:
+    OpenWatch(const std::filesystem::path& directory, const std::string& name);
+    ~OpenWatch();
+    OpenWatch(const OpenWatch&) = delete;
+    OpenWatch& operator=(const OpenWatch&) = delete;
+
+    // Reads what happened since the last call: the opens, each at the moment of reading.
+    std::vector<std::chrono::steady_clock::time_point> NewOpens();
+    int Closes = 0;
+
+  private:
+    int watch = -1;
+    std::string name;
 };
 
 std::vector<uint8_t> ReadBytes(const std::filesystem::path& file);
