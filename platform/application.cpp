@@ -37,7 +37,10 @@ int Application::Run() {
     InitMainWindow();
     if (!MainWindow || !MainWindow->Create()) {
         ApplicationError(EM_INVALIDMAINWINDOW);
-        return EM_INVALIDMAINWINDOW;
+        // Yes: with no window nothing would ever end the loop, so the run ends here as any does.
+        delete MainWindow;
+        native::EndRun();
+        return 0;
     }
     MainWindow->Show();
     while (PumpMessages(1e9)) {

@@ -16,7 +16,9 @@ class Application {
 
     // Calls InitMainWindow, creates the main window, shows it and dispatches messages until
     // the quit message. Returns the program's exit code. Without a display it reports so on
-    // standard error and returns non-zero.
+    // standard error and returns non-zero. A main window that cannot be created asks
+    // "Error code = -3. Continue?": No ends the program with that code; Yes releases the window
+    // object and returns 0, the code of a run that ended.
     int Run();
     virtual bool CanClose() { return true; }
 

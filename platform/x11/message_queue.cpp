@@ -62,7 +62,13 @@ class MessageQueue {
     }
 
   private:
-    MessageQueue() { pipe2(fds, O_NONBLOCK | O_CLOEXEC); }
+    // A pipe that cannot be made leaves both ends at -1: nothing watches them, and posted
+    // messages stay queued.
+    MessageQueue() {
+        if (pipe2(fds, O_NONBLOCK | O_CLOEXEC) != 0) {
+            fds[0] = fds[1] = -1;
+        }
+    }
 
     void Wake() {
         if (!wakePending && write(fds[1], "m", 1) == 1) {

@@ -9,3 +9,6 @@ target_link_libraries(kronvel_x11_test_support PUBLIC kronvel_platform PRIVATE X
 
 kronvel_gtest(desktop_window_test SOURCES desktop_window_test.cpp
     LIBS kronvel_x11_test_support DISPLAY)
+
+kronvel_gtest(desktop_main_window_test SOURCES desktop_main_window_test.cpp dialog_driver.cpp
+    LIBS kronvel_platform DISPLAY)

@@ -1,7 +1,10 @@
 # Tests of the system half.
-kronvel_gtest(system_clock_test SOURCES system_clock_test.cpp LIBS kronvel_platform)
-# The clock frozen by libfaketime at instants whose reading is known, in a zone of our choosing.
-# The instant is written in the local time of that zone.
+# The clock test runs only with the clock frozen by libfaketime at instants whose reading is
+# known, in a zone of our choosing; without it there is nothing to compare with. The instant is
+# written in the local time of that zone.
+add_executable(system_clock_test system_clock_test.cpp)
+target_include_directories(system_clock_test PRIVATE ${PROJECT_SOURCE_DIR})
+target_link_libraries(system_clock_test PRIVATE kronvel_platform GTest::gtest_main)
 foreach(instant
         "2024-05-03 10:15:00|UTC|5 5 3 10 15"
         "2023-12-31 23:59:00|UTC|0 12 31 23 59"

@@ -18,8 +18,10 @@ std::string Hex(uint32_t value, int digits) {
     return text;
 }
 
+// Appended to, not inserted before: GCC 12 at -O3 takes a text put in front of a string for
+// an overlapping copy (-Wrestrict).
 std::string Text(const char* text) {
-    return text ? "\"" + std::string(text) + "\"" : "null";
+    return text ? std::string("\"").append(text).append("\"") : "null";
 }
 
 const char* CommandName(uint16_t command) {

@@ -1,0 +1,4 @@
+set(KRONVEL_DIALOG_SOURCES
+    dialog.cpp
+    file_dialog.cpp
+)

@@ -1,0 +1,3 @@
+set(KRONVEL_SYSTEM_SOURCES
+    system.cpp
+)
