@@ -76,11 +76,13 @@ struct Sample {
     int Descriptors;
 };
 
+#if !defined(__SANITIZE_ADDRESS__)
 // Back where it was before the chimes: within 5 % of the idle figure, or 300 kB when that is more.
 void ExpectNearIdle(long figure, long idle, const char* what, int hour) {
     EXPECT_LE(figure - idle, std::max(idle * 5 / 100, 300L))
         << what << " at " << hour << ":07 is " << figure << " kB, idle it was " << idle << " kB";
 }
+#endif
 
 class SimulatedDay : public BarTest {};
 
