@@ -1,15 +1,19 @@
 #include "core/settings.h"
 
+#include "core/text_cut.h"
+
 #include <algorithm>
 #include <string>
 
 namespace kronvel {
 namespace {
 
-// Copies as much of text as fits with its terminator and zeroes the rest of the buffer.
+// Copies as much of text as fits with its terminator, whole characters only, and zeroes the
+// rest of the buffer.
 template <std::size_t Size> void SetText(char (&buffer)[Size], std::string_view text) {
     std::fill(buffer, buffer + Size, '\0');
-    std::copy_n(text.begin(), std::min(text.size(), Size - 1), buffer);
+    const std::string_view kept = CutText(text, Size - 1);
+    std::copy(kept.begin(), kept.end(), buffer);
 }
 
 } // namespace

@@ -5,12 +5,20 @@
 #include "platform/native.h"
 #include "platform/resource_lookup.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdio>
 #include <cstdlib>
+#include <vector>
 
 namespace kronvel {
 namespace {
+
+// The dialogs whose runs have begun and not yet returned, the innermost last.
+std::vector<Dialog*>& RunningDialogs() {
+    static std::vector<Dialog*> dialogs;
+    return dialogs;
+}
 
 int ReportNotCreated(const Window* parent) {
     char text[64];
@@ -30,13 +38,13 @@ Dialog::Dialog(Window* parent, std::string_view resourceName)
     : Window(nullptr, ""), ResourceName(resourceName) {
     Parent = parent;
     OnCommand(IDOK, [this](Message&) {
-        if (!running || !CanClose())
+        if (!Running() || !CanClose())
             return;
         ForEachPart([](DialogControl& control, std::byte* part) { control.StorePart(part); });
         EndDialog(HWindow, IDOK);
     });
     OnCommand(IDCANCEL, [this](Message&) {
-        if (running)
+        if (Running())
             EndDialog(HWindow, IDCANCEL);
     });
 }
@@ -66,10 +74,20 @@ int Dialog::Execute() {
     const DialogTemplate* dialogTemplate = FindDialogTemplate(ResourceName);
     if (!dialogTemplate || !native::OpenDesktop())
         return ReportNotCreated(Parent);
-    running = true;
+    RunningDialogs().push_back(this);
     const int result = native::RunDialog(*this, *dialogTemplate);
-    running = false;
+    std::erase(RunningDialogs(), this);
     return result < 0 ? ReportNotCreated(Parent) : result;
+}
+
+bool Dialog::Running() const {
+    return std::ranges::find(RunningDialogs(), this) != RunningDialogs().end();
+}
+
+void EndRunningDialogs() {
+    native::EndModalLoops();
+    for (Dialog* dialog : RunningDialogs())
+        EndDialog(dialog->HWindow, IDCANCEL);
 }
 
 } // namespace kronvel

@@ -24,8 +24,8 @@ class Dialog : public Window {
     void SetTransferBuffer(void* buffer) { transferBuffer = buffer; }
 
     // Runs the dialog modally: IDOK after copying every control into the transfer buffer,
-    // IDCANCEL (Cancel or Escape) copying nothing. The parent's timers and posted messages
-    // keep being handled meanwhile. A dialog that cannot be created asks
+    // IDCANCEL (Cancel, Escape or the main window's close) copying nothing. The parent's timers
+    // and posted messages keep being handled meanwhile. A dialog that cannot be created asks
     // "Error code = %d. Continue?": No ends the program with that code, Yes gives IDCANCEL.
     int Execute();
 
@@ -38,12 +38,16 @@ class Dialog : public Window {
 
   private:
     template <typename Step> void ForEachPart(Step step);
+    bool Running() const;
 
     void* transferBuffer = nullptr;
-    bool running = false;
 };
 
 // Ends the running dialog with the result, once the handler that asks has returned.
 void EndDialog(HWND dialog, int result);
+
+// The main window closes: every dialog that runs now ends as Cancel would, and so do the file
+// dialog and the message boxes over them. Each run returns once its loop has control again.
+void EndRunningDialogs();
 
 } // namespace kronvel

@@ -1,5 +1,7 @@
 #include "platform/dialog_controls.h"
 
+#include "core/text_cut.h"
+
 #include <cstring>
 #include <string>
 #include <vector>
@@ -40,7 +42,7 @@ void Edit::LoadPart(const std::byte* part) {
     if (textSize == 0)
         return;
     const char* text = reinterpret_cast<const char*>(part);
-    const std::string shown(text, strnlen(text, textSize - 1));
+    const std::string shown(CutText({text, strnlen(text, textSize)}, textSize - 1));
     SetDlgItemText(DialogHandle(), ResourceId, shown.c_str());
 }
 

@@ -37,7 +37,7 @@ class CheckBox : public DialogControl {
 };
 
 // Bound to an edit control of the parent dialog's template; transfers textSize bytes and
-// limits typing to textSize - 1 characters.
+// limits typing to textSize - 1 bytes. Texts are UTF-8: none is cut inside a character.
 class Edit : public DialogControl {
   public:
     Edit(Window* parent, uint16_t resourceId, std::size_t textSize);
@@ -59,9 +59,11 @@ bool CheckDlgButton(HWND dialog, int id, unsigned check);
 int IsDlgButtonChecked(HWND dialog, int id);
 // Any length: the edit's typing limit holds only for the user's typing.
 bool SetDlgItemText(HWND dialog, int id, const char* text);
-// At most size - 1 bytes of the control's text and a zero byte.
+// As much of the control's text as fits in size - 1 bytes without ending inside a character,
+// and a zero byte.
 bool GetDlgItemText(HWND dialog, int id, char* text, std::size_t size);
-// The user may type no more than `bytes` bytes into the edit control.
+// The user may type or paste no more than `bytes` bytes into the edit control; a character
+// that does not fit whole is refused.
 bool LimitDlgItemText(HWND dialog, int id, std::size_t bytes);
 
 } // namespace kronvel

@@ -6,6 +6,7 @@
 
 namespace kronvel {
 class Dialog;
+class PostedQueue;
 class Window;
 } // namespace kronvel
 
@@ -30,11 +31,25 @@ void KillTimersOf(HWND window);
 // Dialog::SetUpControls. The result EndDialog gave; -1 when the dialog cannot be created.
 int RunDialog(Dialog& dialog, const DialogTemplate& dialogTemplate);
 
+// The queue PostMessage puts messages in, woken the backend's way so that every message loop of
+// the user-interface thread takes them.
+PostedQueue& PostedMessages();
+
+// The main window closes while modal loops of the backend's own run (the file dialog, message
+// boxes): each ends as Cancel would, a box without Cancel with its default answer, once it has
+// control again. A loop that begins later runs as ever.
+void EndModalLoops();
+
 // The message loop's quit state: a new application starts without a quit message, and the code
 // that PostQuitMessage gave is the program's exit code.
 void ResetQuit();
 int QuitCode();
 // After the application's message loop: the last releases.
 void EndRun();
+
+// The run-time error stop: from now on the backend starts nothing of the program any more. No
+// timer fires and no posted message (a chime's notification among them) is taken; only the stop
+// box runs.
+void Halt();
 
 } // namespace kronvel::native

@@ -1,6 +1,7 @@
 #include "platform/window.h"
 
 #include "platform/application.h"
+#include "platform/dialog.h"
 #include "platform/gdi.h"
 #include "platform/native.h"
 #include "platform/styles.h"
@@ -29,6 +30,9 @@ Window::Window(Window* parent, std::string_view title) : Parent(parent) {
 }
 
 Window::~Window() {
+    // Nothing reaches a window that is going: the toolkit still reports the mouse to it while
+    // its children go, and what derives from it has gone already.
+    WindowRegistry::Unregister(HWindow);
     // Children go first, in their order, while the parent's native window still holds theirs.
     auto owned = std::move(children);
     for (auto& child : owned) {
@@ -40,7 +44,6 @@ Window::~Window() {
     }
     WindowRegistry::Forget(this);
     native::DestroyWindow(HWindow);
-    WindowRegistry::Unregister(HWindow);
     if (Parent) {
         auto& siblings = Parent->children;
         for (auto it = siblings.begin(); it != siblings.end(); ++it) {
@@ -97,15 +100,24 @@ void Window::Show() {
     native::ShowWindow(HWindow);
 }
 
+// A window that closes lets go of the mouse first; the main window ends every dialog too, and
+// goes once the handler that runs them has returned.
 void Window::CloseWindow() {
     Application* application = CurrentApplication();
     const bool isMain = application && application->MainWindow == this;
     if (isMain && !application->CanClose()) {
         return;
     }
-    if (CanClose()) {
-        DestroyWindowObject(this);
+    if (!CanClose()) {
+        return;
     }
+    if (GetCapture() == HWindow) {
+        ReleaseCapture();
+    }
+    if (isMain) {
+        EndRunningDialogs();
+    }
+    DestroyWindowObject(this);
 }
 
 void Window::OnMessage(uint16_t number, Handler handler) {
@@ -125,6 +137,13 @@ void Window::Dispatch(Message& message) {
     } else if (message.Number == WM_CLOSE) {
         CloseWindow();
     }
+}
+
+bool WindowRegistry::Handles(const Window& window, const Message& message) {
+    if (message.Number == WM_COMMAND) {
+        return window.commandHandlers.contains(message.WParam);
+    }
+    return message.Number == WM_CLOSE || window.messageHandlers.contains(message.Number);
 }
 
 void DestroyWindowObject(Window* window) {

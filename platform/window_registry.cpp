@@ -1,8 +1,9 @@
 #include "platform/window_registry.h"
 
+#include "platform/handle_table.h"
+
 #include <algorithm>
 #include <mutex>
-#include <unordered_map>
 #include <vector>
 
 namespace kronvel {
@@ -10,8 +11,7 @@ namespace {
 
 struct Registry {
     std::mutex mutex; // PostMessage asks from other threads whether a handle is live
-    std::unordered_map<HWND, Window*> objects;
-    HWND next = 1;
+    HandleTable<Window*> objects;
 };
 
 Registry& TheRegistry() {
@@ -20,6 +20,7 @@ Registry& TheRegistry() {
 }
 
 int handlerDepth = 0;
+bool halted = false;
 std::vector<Window*> dueForRelease;
 
 // Only once the outermost handler has returned: a window released from inside a modal loop
@@ -37,34 +38,32 @@ void ReleaseDue() {
 HWND WindowRegistry::Register(Window& window) {
     auto& registry = TheRegistry();
     std::lock_guard lock(registry.mutex);
-    while (registry.next == 0 || registry.objects.contains(registry.next)) {
-        ++registry.next;
-    }
-    const HWND handle = registry.next++;
-    registry.objects[handle] = &window;
-    return handle;
+    return registry.objects.Add(&window);
 }
 
 void WindowRegistry::Unregister(HWND handle) {
     auto& registry = TheRegistry();
     std::lock_guard lock(registry.mutex);
-    registry.objects.erase(handle);
+    registry.objects.Remove(handle);
 }
 
 bool WindowRegistry::Exists(HWND handle) {
     auto& registry = TheRegistry();
     std::lock_guard lock(registry.mutex);
-    return registry.objects.contains(handle);
+    return registry.objects.Find(handle) != nullptr;
 }
 
 Window* WindowRegistry::Find(HWND handle) {
     auto& registry = TheRegistry();
     std::lock_guard lock(registry.mutex);
-    const auto found = registry.objects.find(handle);
-    return found == registry.objects.end() ? nullptr : found->second;
+    Window** found = registry.objects.Find(handle);
+    return found ? *found : nullptr;
 }
 
 void WindowRegistry::Deliver(Window& window, Message& message) {
+    if (halted) {
+        return;
+    }
     ++handlerDepth;
     window.Dispatch(message);
     --handlerDepth;
@@ -75,6 +74,14 @@ void WindowRegistry::Deliver(HWND handle, Message& message) {
     if (Window* window = Find(handle)) {
         Deliver(*window, message);
     }
+}
+
+void WindowRegistry::Halt() {
+    halted = true;
+}
+
+bool WindowRegistry::Halted() {
+    return halted;
 }
 
 bool WindowRegistry::InHandler() {

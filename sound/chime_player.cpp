@@ -83,8 +83,14 @@ void ChimePlayer::CloseWave() {
     WaveDeviceId = 0;
 }
 
+// A late notification of a device closed already must not cut the chime playing now. An aborted
+// or superseded play is always one that CloseWave stopped, and the multimedia system may give
+// the closed device's identifier to the next device it opens, so only the end or the failure of
+// a play closes the device the notice names.
 void ChimePlayer::OnNotify(const Message& message) {
-    // A late notification of a device closed already must not cut the chime playing now.
+    const uint16_t code = message.WParam;
+    if (code == MCI_NOTIFY_ABORTED || code == MCI_NOTIFY_SUPERSEDED)
+        return;
     if (uint16_t(message.LParam & 0xFFFF) == WaveDeviceId)
         CloseWave();
 }

@@ -15,6 +15,7 @@ namespace {
 
 using Record = std::array<uint8_t, RecordSize>;
 
+constexpr int AccessDenied = 5;
 constexpr int ShortRead = 100;
 constexpr int ShortWrite = 101;
 
@@ -60,7 +61,8 @@ int WriteRecord(FileHandle file, const Record& record) {
     return transferred < record.size() ? ShortWrite : 0;
 }
 
-// Where StartDir takes no new file, the old way still works: truncate the file and write it.
+// Where the file's directory takes no new file, the old way still works: truncate the file and
+// write it.
 void RewriteInPlace(const std::string& name, const Record& record) {
     FileHandle file;
     if (int error = CreateFile(name, file))
@@ -98,19 +100,24 @@ void LoadSettingsFile(const std::string& startDir, Settings& settings) {
 }
 
 // The record goes to a new file beside the old one, which takes the old one's place only once it
-// is on the disk whole: a failed save never costs the settings saved before.
+// is on the disk whole: a failed save never costs the settings saved before. A linked kv.cfg
+// stays a link: the file it points to is the one replaced, from a new file in its directory.
 void SaveSettingsFile(const std::string& startDir, const Settings& settings) {
     const std::string name = EnterStartDir(startDir, "kv.cfg");
     const Record record = EncodeSettings(settings);
-    // The rename alone would replace a read-only file, or a directory of that name.
-    if (int error = CheckWritable(name))
+    std::string target;
+    if (int error = ResolveLinks(name, target))
+        Stop(error, FileOperation::Create);
+    // The replacement alone would replace a read-only file, or a directory of that name.
+    if (int error = CheckWritable(target))
         Stop(error, FileOperation::Create);
 
-    const std::string newName = name + ".new";
-    RemoveFile(newName); // left by a save that was cut short
+    std::string newName;
     FileHandle file;
-    if (CreateNewFile(newName, file) != 0) {
-        RewriteInPlace(name, record);
+    if (int error = CreateFileBeside(target, newName, file)) {
+        if (error != AccessDenied)
+            Stop(error, FileOperation::Create);
+        RewriteInPlace(target, record);
         return;
     }
     if (int error = WriteRecord(file, record)) {
@@ -123,9 +130,9 @@ void SaveSettingsFile(const std::string& startDir, const Settings& settings) {
     }
     if (int error = CloseFile(file))
         Abandon(newName, error, FileOperation::Close);
-    if (int error = CopyPermissions(name, newName))
+    if (int error = CopyPermissions(target, newName))
         Abandon(newName, error, FileOperation::CopyPermissions);
-    if (int error = RenameFile(newName, name))
+    if (int error = ReplaceFileWith(target, newName))
         Abandon(newName, error, FileOperation::Rename);
 }
 

@@ -1,4 +1,16 @@
 set(KRONVEL_DIALOG_SOURCES
+    bwcc_look.cpp
+    bwcc_dialog.cpp
+    dialog_text.cpp
+    bwcc_toggle.cpp
+    bwcc_check.cpp
+    bwcc_radio.cpp
+    bwcc_shade.cpp
+    dialog_edit.cpp
+    dialog_push_button.cpp
+    dialog_template.cpp
+    dialog_layout.cpp
+    dialog_edit_limits.cpp
     dialog.cpp
     file_dialog.cpp
 )

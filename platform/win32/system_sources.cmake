@@ -1,3 +1,12 @@
 set(KRONVEL_SYSTEM_SOURCES
-    system.cpp
+    beep.cpp
+    clock.cpp
+    directory.cpp
+    directory_listing.cpp
+    dos_errors.cpp
+    files.cpp
+    mci.cpp
+    memory.cpp
 )
+# PathMatchSpecW, for listings that match the long names only.
+target_link_libraries(kronvel_platform PRIVATE shlwapi)

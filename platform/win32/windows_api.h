@@ -15,6 +15,7 @@
 
 // Functions of the layer that the API has as macros for its A and W forms.
 #undef CreateFile
+#undef OpenDesktop
 #undef GetCurrentDirectory
 #undef MessageBox
 #undef PostMessage

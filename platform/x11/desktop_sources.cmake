@@ -8,6 +8,7 @@ set(KRONVEL_DESKTOP_SOURCES
     gdi_objects.cpp
     message_box.cpp
     message_queue.cpp
+    modal_window.cpp
     surface.cpp
     timer.cpp
     top_level.cpp

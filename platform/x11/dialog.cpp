@@ -2,22 +2,25 @@
 // run modally until EndDialog.
 #include "platform/dialog.h"
 
+#include "core/text_cut.h"
 #include "platform/dialog_controls.h"
 #include "platform/messages.h"
 #include "platform/native.h"
 #include "platform/window_registry.h"
 #include "platform/x11/bwcc_dialog_face.h"
 #include "platform/x11/dialog_builder.h"
+#include "platform/x11/dialog_edit.h"
 #include "platform/x11/dialog_items.h"
+#include "platform/x11/modal_window.h"
 #include "platform/x11/window.h"
 
 #include <FL/Fl.H>
 #include <FL/Fl_Button.H>
 #include <FL/Fl_Input.H>
 
-#include <algorithm>
 #include <cstring>
 #include <memory>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
@@ -67,9 +70,7 @@ RunningDialog* FindRunning(HWND dialog) {
 }
 
 // Position 0, 0 leaves the place to us: centred on the parent's window, else on the screen.
-void Place(BwccDialogFace& face, const DialogTemplate& dialog, const Window* parent) {
-    Fl_Widget* owner = parent ? WidgetOf(parent->HWindow) : nullptr;
-    const Fl_Widget* frame = owner ? owner->top_window() : nullptr;
+void Place(BwccDialogFace& face, const DialogTemplate& dialog, const Fl_Window* frame) {
     const int x0 = frame ? frame->x() : 0;
     const int y0 = frame ? frame->y() : 0;
     if (dialog.X != 0 || dialog.Y != 0)
@@ -96,13 +97,15 @@ int native::RunDialog(Dialog& dialog, const DialogTemplate& dialogTemplate) {
     running.Face->OnEnter = [&running] { running.Command(IDOK); };
 
     Running()[dialog.HWindow] = &running;
+    SetWidgetOf(dialog.HWindow, running.Face.get()); // a dialog over it names it its owner
     dialog.SetUpControls();
-    Place(*running.Face, dialogTemplate, dialog.Parent);
-    running.Face->set_modal();
-    running.Face->show();
+    Fl_Window* owner = OwnerWindow(dialog.Parent ? dialog.Parent->HWindow : 0);
+    Place(*running.Face, dialogTemplate, owner);
+    ShowModalWindow(*running.Face, owner);
     while (!running.Result)
         if (!PumpMessages(1.0))
             running.Result = IDCANCEL;
+    SetWidgetOf(dialog.HWindow, nullptr);
     Running().erase(dialog.HWindow);
     running.Face.reset();
     // Gone from the screen now, not at the next wait: the caller may work on before that.
@@ -152,17 +155,17 @@ bool GetDlgItemText(HWND dialog, int id, char* text, std::size_t size) {
     const auto* input = dynamic_cast<Fl_Input*>(DialogItem(dialog, id));
     if (!input || size == 0)
         return false;
-    const std::size_t length = std::min<std::size_t>(std::size_t(input->size()), size - 1);
-    std::memcpy(text, input->value(), length);
-    text[length] = '\0';
+    const std::string_view kept = CutText({input->value(), std::size_t(input->size())}, size - 1);
+    std::memcpy(text, kept.data(), kept.size());
+    text[kept.size()] = '\0';
     return true;
 }
 
 bool LimitDlgItemText(HWND dialog, int id, std::size_t bytes) {
-    auto* input = dynamic_cast<Fl_Input*>(DialogItem(dialog, id));
-    if (!input)
+    auto* edit = dynamic_cast<DialogEdit*>(DialogItem(dialog, id));
+    if (!edit)
         return false;
-    input->maximum_size(int(bytes));
+    edit->LimitBytes(bytes);
     return true;
 }
 

@@ -14,6 +14,7 @@ struct ErrorPair {
 constexpr ErrorPair ErrorTable[] = {
     {ENOENT, 2},
     {ENOTDIR, 3},
+    {ELOOP, 3}, // links that lead round: the path leads nowhere
     {EMFILE, 4},
     {ENFILE, 4},
     {EACCES, 5},

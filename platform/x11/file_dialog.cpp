@@ -1,11 +1,15 @@
 #include "platform/file_dialog.h"
 
+#include "core/text_cut.h"
 #include "platform/dialog.h"
 #include "platform/directory.h"
 #include "platform/messages.h"
 #include "platform/native.h"
+#include "platform/x11/message_queue.h"
+#include "platform/x11/modal_window.h"
 
 #include <FL/Fl.H>
+#include <FL/Fl_File_Browser.H>
 #include <FL/Fl_File_Chooser.H>
 #include <FL/Fl_File_Input.H>
 
@@ -60,15 +64,16 @@ class NameFieldCursor {
     void* chooserData;
 };
 
-// The chooser keeps its name field to itself; it is the one file input in the chooser's window.
-Fl_File_Input* FindNameField(Fl_Group& group) {
+// The chooser keeps its widgets to itself; its window holds one name field (a file input) and
+// one listing (a file browser).
+template <typename Part> Part* FindPart(Fl_Group& group) {
     for (int i = 0; i < group.children(); ++i) {
         Fl_Widget* child = group.child(i);
-        if (auto* field = dynamic_cast<Fl_File_Input*>(child))
-            return field;
+        if (auto* part = dynamic_cast<Part*>(child))
+            return part;
         if (Fl_Group* inner = child->as_group())
-            if (Fl_File_Input* field = FindNameField(*inner))
-                return field;
+            if (Part* part = FindPart<Part>(*inner))
+                return part;
     }
     return nullptr;
 }
@@ -83,7 +88,6 @@ void FollowDirectory(Fl_File_Chooser& chooser, std::string& current) {
 } // namespace
 
 int ExecFileOpenDialog(Window* parent, std::span<char, 80> name) {
-    (void)parent; // the chooser is modal to every window of the program
     if (!native::OpenDesktop())
         return IDCANCEL;
     const std::string pattern(name.data(), strnlen(name.data(), name.size()));
@@ -93,15 +97,21 @@ int ExecFileOpenDialog(Window* parent, std::span<char, 80> name) {
     Fl_File_Chooser chooser(".", pattern.c_str(), Fl_File_Chooser::CREATE, "File Open");
     chooser.newButton->hide();
     chooser.ok_label("OK");
-    Fl_File_Input* nameField = FindNameField(*chooser.newButton->top_window());
+    Fl_Window& window = *chooser.newButton->top_window();
+    Fl_File_Input* nameField = FindPart<Fl_File_Input>(window);
     std::optional<NameFieldCursor> cursor;
     if (nameField)
         cursor.emplace(*nameField);
     std::string current = GetCurrentDirectory();
-    chooser.show();
+    const ModalLoop loop;
+    // Where the chooser's own show puts it, so that it does not move once it shows.
+    if (Fl_File_Browser* listing = FindPart<Fl_File_Browser>(window))
+        window.hotspot(listing);
+    ShowModalWindow(window, OwnerWindow(parent ? parent->HWindow : 0));
+    chooser.show(); // lists the directory
     bool quitting = false;
     while (chooser.shown()) {
-        quitting = !PumpMessages(1.0);
+        quitting = !PumpMessages(1.0) || loop.Ended();
         FollowDirectory(chooser, current);
         if (quitting)
             chooser.hide();
@@ -112,7 +122,7 @@ int ExecFileOpenDialog(Window* parent, std::span<char, 80> name) {
     if (quitting || !chosen || !*chosen)
         return IDCANCEL;
     std::string path = WithDefaultExtension(chosen, pattern);
-    path.resize(std::min(path.size(), MaxPath));
+    path.resize(CutText(path, MaxPath).size());
     std::copy(path.begin(), path.end(), name.begin());
     name[path.size()] = '\0';
     return IDOK;

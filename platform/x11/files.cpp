@@ -4,10 +4,13 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <climits>
 #include <fcntl.h>
+#include <random>
 #include <string_view>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <utility>
 
 namespace kronvel {
 
@@ -16,9 +19,29 @@ namespace {
 constexpr int ACCESS_DENIED = 5;
 constexpr mode_t NORMAL_FILE = 0666; // less the umask
 constexpr mode_t ANY_WRITE = S_IWUSR | S_IWGRP | S_IWOTH;
+constexpr int MAX_LINKS = 40; // as many as the system follows in one path
+constexpr int NAME_ATTEMPTS = 100;
 
 int Failed() {
     return DosError(errno);
+}
+
+// The directory part of a path with its closing "/", or nothing for a bare name.
+std::string DirectoryOf(const std::string& path) {
+    const std::size_t slash = path.rfind('/');
+    return slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
+}
+
+// Six letters or digits, drawn afresh for each name.
+std::string RandomLetters() {
+    static constexpr std::string_view Letters =
+        "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+    static std::mt19937 random{std::random_device{}()};
+    std::uniform_int_distribution<std::size_t> pick(0, Letters.size() - 1);
+    std::string letters(6, ' ');
+    for (char& letter : letters)
+        letter = Letters[pick(random)];
+    return letters;
 }
 
 bool IsFile(const std::string& name) {
@@ -82,10 +105,6 @@ int CreateFile(const std::string& name, FileHandle& file) {
     return OpenWritable(name, O_CREAT, true, file);
 }
 
-int CreateNewFile(const std::string& name, FileHandle& file) {
-    return OpenWritable(name, O_CREAT | O_EXCL, false, file);
-}
-
 int ReadFile(FileHandle file, void* buffer, std::size_t count, std::size_t& transferred) {
     transferred = 0;
     ssize_t done;
@@ -120,6 +139,27 @@ int CloseFile(FileHandle file) {
     return close(file) == 0 ? 0 : Failed();
 }
 
+int ResolveLinks(const std::string& name, std::string& file) {
+    std::string path = name;
+    for (int followed = 0; followed <= MAX_LINKS; ++followed) {
+        struct stat status {};
+        const bool exists = lstat(path.c_str(), &status) == 0;
+        if (!exists && errno != ENOENT)
+            return Failed();
+        if (!exists || !S_ISLNK(status.st_mode)) {
+            file = path;
+            return 0;
+        }
+        std::string target(PATH_MAX, '\0');
+        const ssize_t length = readlink(path.c_str(), target.data(), target.size());
+        if (length < 0)
+            return Failed();
+        target.resize(std::size_t(length));
+        path = target.starts_with('/') ? target : DirectoryOf(path) + target;
+    }
+    return DosError(ELOOP);
+}
+
 int CheckWritable(const std::string& name) {
     struct stat status {};
     if (stat(name.c_str(), &status) != 0) {
@@ -131,6 +171,24 @@ int CheckWritable(const std::string& name) {
     return access(name.c_str(), W_OK) == 0 ? 0 : Failed();
 }
 
+int CreateFileBeside(const std::string& beside, std::string& name, FileHandle& file) {
+    const std::string directory = DirectoryOf(beside);
+    const std::string prefix = directory + "." + beside.substr(directory.size()) + ".";
+    for (int attempt = 0; attempt < NAME_ATTEMPTS; ++attempt) {
+        std::string candidate = prefix + RandomLetters();
+        const int opened =
+            open(candidate.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, NORMAL_FILE);
+        if (opened >= 0) {
+            name = std::move(candidate);
+            file = opened;
+            return 0;
+        }
+        if (errno != EEXIST)
+            return Failed();
+    }
+    return DosError(EEXIST);
+}
+
 int CopyPermissions(const std::string& from, const std::string& to) {
     struct stat status {};
     if (stat(from.c_str(), &status) != 0) {
@@ -139,8 +197,8 @@ int CopyPermissions(const std::string& from, const std::string& to) {
     return chmod(to.c_str(), status.st_mode & 07777) == 0 ? 0 : Failed();
 }
 
-int RenameFile(const std::string& from, const std::string& to) {
-    return rename(from.c_str(), to.c_str()) == 0 ? 0 : Failed();
+int ReplaceFileWith(const std::string& target, const std::string& replacement) {
+    return rename(replacement.c_str(), target.c_str()) == 0 ? 0 : Failed();
 }
 
 int RemoveFile(const std::string& name) {

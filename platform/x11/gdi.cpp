@@ -2,6 +2,7 @@
 // releasing a context that drew puts the store on the screen at once (outside the paint cycle),
 // one copy for all it drew.
 #include "platform/gdi.h"
+#include "platform/handle_table.h"
 #include "platform/x11/font.h"
 #include "platform/x11/gdi_objects.h"
 #include "platform/x11/gdi_store.h"
@@ -12,7 +13,6 @@
 
 #include <cstdlib>
 #include <string>
-#include <unordered_map>
 
 namespace kronvel {
 namespace {
@@ -32,20 +32,13 @@ struct DeviceContext {
     int ClipLeft = 0, ClipTop = 0, ClipRight = 0, ClipBottom = 0;
 };
 
-struct Contexts {
-    std::unordered_map<HDC, DeviceContext> table;
-    HDC next = 1;
-};
-
-Contexts& TheContexts() {
-    static Contexts contexts;
+HandleTable<DeviceContext>& TheContexts() {
+    static HandleTable<DeviceContext> contexts;
     return contexts;
 }
 
 DeviceContext* FindContext(HDC dc) {
-    auto& table = TheContexts().table;
-    const auto found = table.find(dc);
-    return found == table.end() ? nullptr : &found->second;
+    return TheContexts().Find(dc);
 }
 
 TopLevel* TopLevelOf(HWND window) {
@@ -112,16 +105,11 @@ HDC GetDC(HWND window) {
     if (!TopLevelOf(window)) {
         return 0;
     }
-    auto& contexts = TheContexts();
-    while (contexts.next == 0 || contexts.table.contains(contexts.next)) {
-        ++contexts.next;
-    }
     DeviceContext context;
     context.Window = window;
     context.Pen = GetStockObject(BLACK_PEN);
     context.Brush = GetStockObject(WHITE_BRUSH);
-    contexts.table.emplace(contexts.next, context);
-    return contexts.next++;
+    return TheContexts().Add(context);
 }
 
 int ReleaseDC(HWND window, HDC dc) {
@@ -130,7 +118,7 @@ int ReleaseDC(HWND window, HDC dc) {
         return 0;
     }
     const bool drawn = context->Drawn;
-    TheContexts().table.erase(dc);
+    TheContexts().Remove(dc);
     if (TopLevel* topLevel = drawn ? TopLevelOf(window) : nullptr) {
         topLevel->ShowStore();
     }

@@ -1,6 +1,7 @@
 // Pens and brushes: plain records behind 16-bit handles; the stock ones are made on first use.
 #include "platform/x11/gdi_objects.h"
 #include "platform/gdi.h"
+#include "platform/handle_table.h"
 
 #include <unordered_map>
 
@@ -8,17 +9,8 @@ namespace kronvel {
 namespace {
 
 struct Objects {
-    std::unordered_map<HGDIOBJ, GdiObject> table;
+    HandleTable<GdiObject> table;
     std::unordered_map<int, HGDIOBJ> stock;
-    HGDIOBJ next = 1;
-
-    HGDIOBJ Add(const GdiObject& object) {
-        while (next == 0 || table.contains(next)) {
-            ++next;
-        }
-        table.emplace(next, object);
-        return next++;
-    }
 };
 
 Objects& TheObjects() {
@@ -29,20 +21,18 @@ Objects& TheObjects() {
 } // namespace
 
 const GdiObject* FindGdiObject(HGDIOBJ handle) {
-    const auto& table = TheObjects().table;
-    const auto found = table.find(handle);
-    return found == table.end() ? nullptr : &found->second;
+    return TheObjects().table.Find(handle);
 }
 
 HPEN CreatePen(int style, int width, COLORREF colour) {
     if (style != PS_SOLID) {
         return 0;
     }
-    return TheObjects().Add({GdiObject::Type::Pen, colour, width, false, false});
+    return TheObjects().table.Add({GdiObject::Type::Pen, colour, width, false, false});
 }
 
 HBRUSH CreateSolidBrush(COLORREF colour) {
-    return TheObjects().Add({GdiObject::Type::Brush, colour, 0, false, false});
+    return TheObjects().table.Add({GdiObject::Type::Brush, colour, 0, false, false});
 }
 
 HGDIOBJ GetStockObject(int object) {
@@ -64,17 +54,17 @@ HGDIOBJ GetStockObject(int object) {
     default:
         return 0;
     }
-    return objects.stock[object] = objects.Add(made);
+    return objects.stock[object] = objects.table.Add(made);
 }
 
 bool DeleteObject(HGDIOBJ object) {
     auto& table = TheObjects().table;
-    const auto found = table.find(object);
-    if (found == table.end()) {
+    const GdiObject* found = table.Find(object);
+    if (!found) {
         return false;
     }
-    if (!found->second.Stock) {
-        table.erase(found);
+    if (!found->Stock) {
+        table.Remove(object);
     }
     return true;
 }

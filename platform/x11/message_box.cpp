@@ -4,6 +4,8 @@
 #include "platform/native.h"
 #include "platform/x11/bor_button.h"
 #include "platform/x11/font.h"
+#include "platform/x11/message_queue.h"
+#include "platform/x11/modal_window.h"
 
 #include <FL/Fl.H>
 #include <FL/Fl_Box.H>
@@ -80,14 +82,19 @@ class MessageWindow : public Fl_Double_Window {
         }
         end();
         callback(OnCloseOrEscape);
-        set_modal();
         position((Fl::w() - width) / 2, (Fl::h() - height) / 2);
     }
 
-    int Run() {
-        show();
-        while (shown()) {
+    // A close of the program while the box shows answers with the default button.
+    int Run(Fl_Window* owner) {
+        const ModalLoop loop;
+        ShowModalWindow(*this, owner);
+        while (shown() && !loop.Ended()) {
             Fl::wait();
+        }
+        if (shown()) {
+            chosen = choices.front().Result;
+            hide();
         }
         return chosen;
     }
@@ -112,21 +119,21 @@ class MessageWindow : public Fl_Double_Window {
     int chosen = 0;
 };
 
-int ShowBox(const char* text, const char* caption, uint32_t type) {
+int ShowBox(HWND owner, const char* text, const char* caption, uint32_t type) {
     MessageWindow window(text, caption ? caption : "Error", type);
-    const int chosen = window.Run();
+    const int chosen = window.Run(OwnerWindow(owner));
     Fl::flush(); // off the screen now: the caller may work on, or end, before the next wait
     return chosen;
 }
 
 } // namespace
 
-int MessageBox(HWND, const char* text, const char* caption, uint32_t type) {
+int MessageBox(HWND owner, const char* text, const char* caption, uint32_t type) {
     if (!native::OpenDesktop()) {
         std::fprintf(stderr, "%s: %s\n", caption ? caption : "Error", text);
         return (type & MB_TYPEMASK) == MB_YESNO ? IDYES : IDOK;
     }
-    return ShowBox(text, caption, type);
+    return ShowBox(owner, text, caption, type);
 }
 
 } // namespace kronvel

@@ -4,99 +4,85 @@
 #include "platform/x11/message_queue.h"
 #include "platform/messages.h"
 #include "platform/native.h"
+#include "platform/posted_queue.h"
 #include "platform/window_registry.h"
+#include "platform/x11/timer.h"
 
 #include <FL/Fl.H>
 
 #include <atomic>
-#include <deque>
 #include <fcntl.h>
-#include <mutex>
 #include <unistd.h>
 
 namespace kronvel {
 namespace {
 
-class MessageQueue {
+// The pipe FLTK's wait watches; a byte in it is the queue's wake-up.
+class WakePipe {
   public:
-    static MessageQueue& Instance() {
-        static MessageQueue queue;
-        return queue;
+    static WakePipe& Instance() {
+        static WakePipe pipe;
+        return pipe;
     }
 
-    void Post(const Message& message) {
-        std::lock_guard lock(mutex);
-        messages.push_back(message);
-        Wake();
-    }
-
-    // The next message, if any; keeps the pipe readable while more wait.
-    bool Take(Message& message) {
-        std::lock_guard lock(mutex);
-        char bytes[64];
-        while (read(fds[0], bytes, sizeof bytes) > 0) {
-        }
-        wakePending = false;
-        if (messages.empty()) {
-            return false;
-        }
-        message = messages.front();
-        messages.pop_front();
-        if (!messages.empty()) {
-            Wake();
-        }
-        return true;
-    }
+    bool Write() { return write(fds[1], "m", 1) == 1; }
 
     // FLTK's lists of watched files are the user-interface thread's alone.
     void Watch() {
-        if (!watched && fds[0] >= 0) {
-            Fl::add_fd(fds[0], FL_READ, OnReadable, this);
+        if (!watched && !stopped && fds[0] >= 0) {
+            Fl::add_fd(fds[0], FL_READ, OnReadable, nullptr);
             watched = true;
         }
     }
 
-    void WakeLoop() {
-        std::lock_guard lock(mutex);
-        Wake();
+    // No loop takes a message any more; they stay queued.
+    void StopWatching() {
+        if (watched) {
+            Fl::remove_fd(fds[0]);
+        }
+        watched = false;
+        stopped = true;
     }
 
   private:
     // A pipe that cannot be made leaves both ends at -1: nothing watches them, and posted
     // messages stay queued.
-    MessageQueue() {
+    WakePipe() {
         if (pipe2(fds, O_NONBLOCK | O_CLOEXEC) != 0) {
             fds[0] = fds[1] = -1;
         }
     }
 
-    void Wake() {
-        if (!wakePending && write(fds[1], "m", 1) == 1) {
-            wakePending = true;
-        }
-    }
+    static void OnReadable(int, void*);
 
-    static void OnReadable(int, void* data) {
-        Message message;
-        if (static_cast<MessageQueue*>(data)->Take(message)) {
-            WindowRegistry::Deliver(message.Receiver, message);
-        }
-    }
-
-    std::mutex mutex;
-    std::deque<Message> messages;
     int fds[2] = {-1, -1};
-    bool wakePending = false;
     bool watched = false;
+    bool stopped = false;
 };
 
 std::atomic<bool> quitPosted = false;
 std::atomic<int> quitCode = 0;
+unsigned modalLoopEndings = 0;
 
 } // namespace
 
+PostedQueue& native::PostedMessages() {
+    static PostedQueue queue([] { return WakePipe::Instance().Write(); });
+    return queue;
+}
+
+void WakePipe::OnReadable(int fd, void*) {
+    char bytes[64];
+    while (read(fd, bytes, sizeof bytes) > 0) {
+    }
+    Message message;
+    if (native::PostedMessages().Take(message)) {
+        WindowRegistry::Deliver(message.Receiver, message);
+    }
+}
+
 void WatchPostedMessages() {
-    MessageQueue::Instance().Watch();
+    WakePipe::Instance().Watch();
 }
 
 bool QuitPosted() {
@@ -109,18 +95,25 @@ void native::ResetQuit() {
     quitPosted = false;
 }
 
+ModalLoop::ModalLoop() : begunAfter(modalLoopEndings) {}
+
+bool ModalLoop::Ended() const {
+    return modalLoopEndings != begunAfter;
+}
+
+void native::EndModalLoops() {
+    ++modalLoopEndings;
+}
+
+void native::Halt() {
+    KillAllTimers();
+    WakePipe::Instance().StopWatching();
+}
+
 void PostQuitMessage(int exitCode) {
     quitCode = exitCode;
     quitPosted = true;
-    MessageQueue::Instance().WakeLoop();
-}
-
-bool PostMessage(HWND window, uint16_t number, uint16_t wParam, uint32_t lParam) {
-    if (!WindowRegistry::Exists(window)) {
-        return false;
-    }
-    MessageQueue::Instance().Post(Message{window, number, wParam, lParam});
-    return true;
+    native::PostedMessages().WakeLoop();
 }
 
 bool PumpMessages(double seconds) {

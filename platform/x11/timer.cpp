@@ -1,6 +1,7 @@
 // Timers are FLTK timeouts that post WM_TIMER into the window's queue, so they tick in every
 // message loop, a modal one included.
 #include "platform/timer.h"
+#include "platform/x11/timer.h"
 
 #include "platform/messages.h"
 #include "platform/native.h"
@@ -62,6 +63,13 @@ void native::KillTimersOf(HWND window) {
         Fl::remove_timeout(Tick, it->second.get());
         it = timers.erase(it);
     }
+}
+
+void KillAllTimers() {
+    for (const auto& [key, timer] : Timers()) {
+        Fl::remove_timeout(Tick, timer.get());
+    }
+    Timers().clear();
 }
 
 } // namespace kronvel

@@ -18,11 +18,28 @@ namespace {
 
 inline constexpr uint16_t MK_LBUTTON = 0x0001;
 
-void OnCloseRequest(Fl_Widget* widget, void*) {
-    // FLTK also calls here for Escape; a window of ours does not close on a key.
-    if (Fl::event() == FL_CLOSE) {
-        PostMessage(static_cast<TopLevel*>(widget)->Handle(), WM_CLOSE, 0, 0);
+// FLTK calls here for Escape, which does not close a window of ours; the window manager's close
+// request is taken before FLTK sees it.
+void IgnoreEscape(Fl_Widget*, void*) {}
+
+// FLTK drops the window manager's close request to any window but the modal one while a modal
+// window shows, and to every window while the mouse is held. The request becomes WM_CLOSE here.
+int WatchCloseRequests(void* event, void*) {
+    const auto& x = *static_cast<const XEvent*>(event);
+    if (x.type != ClientMessage || x.xclient.format != 32) {
+        return 0;
     }
+    static const Atom protocols = XInternAtom(fl_display, "WM_PROTOCOLS", False);
+    static const Atom deleteWindow = XInternAtom(fl_display, "WM_DELETE_WINDOW", False);
+    if (x.xclient.message_type != protocols || Atom(x.xclient.data.l[0]) != deleteWindow) {
+        return 0;
+    }
+    const auto* topLevel = dynamic_cast<TopLevel*>(fl_find(x.xclient.window));
+    if (!topLevel) {
+        return 0; // a dialog's own close is its Cancel, as FLTK hands it on
+    }
+    PostMessage(topLevel->Handle(), WM_CLOSE, 0, 0);
+    return 1;
 }
 
 // Screen position of the window's client area, from the places the objects hold: FLTK's own
@@ -101,10 +118,11 @@ int WatchCrossings(void* event, void*) {
     return 0; // FLTK handles it as ever
 }
 
-void WatchCrossingsOnce() {
+void WatchEventsOnce() {
     static bool watching = false;
     if (!watching) {
         Fl::add_system_handler(WatchCrossings, nullptr);
+        Fl::add_system_handler(WatchCloseRequests, nullptr);
         watching = true;
     }
 }
@@ -137,8 +155,8 @@ TopLevel::TopLevel(Window& window)
     if (!(window.Attr.Style & WS_CAPTION)) {
         border(0);
     }
-    callback(OnCloseRequest);
-    WatchCrossingsOnce();
+    callback(IgnoreEscape);
+    WatchEventsOnce();
     SetIcon(*this, WindowRegistry::ClassOf(window).Icon);
     store.Resize(w(), h());
 }
@@ -199,9 +217,10 @@ void TopLevel::draw() {
     }
 }
 
+// Once the program has stopped, the window keeps showing its last picture.
 void TopLevel::PaintCycle() {
     Window* window = WindowRegistry::Find(hwnd);
-    if (!window) {
+    if (!window || WindowRegistry::Halted()) {
         return;
     }
     needsPaint = false;

@@ -41,6 +41,7 @@ TEST(FillDefaults, BuildsTheWavePathInEitherStyle) {
         {sixty, PathStyle::Posix, sixty + "/realbi"},
         {sixty, PathStyle::Dos, sixty + "\\realbi"},
         {std::string(200, 'x'), PathStyle::Posix, std::string(67, 'x')},
+        {"/" + std::string(65, 'x') + "é", PathStyle::Posix, "/" + std::string(65, 'x')},
     };
     for (const auto& c : cases) {
         const Settings s = Filled(c.startDir, c.style);

@@ -1,6 +1,5 @@
 // A chime through SDL's disk driver, under a clock that libfaketime moves.
 #include "tests/e2e/bar_fixture.h"
-#include "tests/e2e/level_wave.h"
 
 #include <chrono>
 #include <csignal>

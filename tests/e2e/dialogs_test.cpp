@@ -17,6 +17,7 @@ constexpr Place HourlyRadio{80, 31, 32, 10};
 constexpr Place RandomizeBox{80, 57, 51, 10};
 constexpr Place IntervalEdit{115, 43, 16, 12};
 constexpr Place BrowseButton{80, 72, 12, 12};
+constexpr Place WavePathEdit{92, 72, 101, 12};
 constexpr Place OkButton{120, 117, 32, 20};
 constexpr Place CancelButton{164, 117, 32, 20};
 
@@ -73,6 +74,26 @@ TEST_F(Dialogs, SetupOkTakesTheChangesShowsThemAtOnceAndSaves) {
     EXPECT_EQ(Text(record, IntervalOffset), "2");
     EXPECT_EQ(Text(record, WavePathOffset), (StartDir / "realbird.wav").string());
     EXPECT_EQ(Word(record, WindowXOffset), 4);
+}
+
+// "é" is two bytes: 6 + 30 * 2 bytes leave room for "." only, and none for another "é".
+TEST_F(Dialogs, WavePathTakesWholeCharactersUpTo67Bytes) {
+    SaveCounter saves(StartDir, "kv.cfg");
+    const std::string bar = StartBar();
+    ASSERT_FALSE(bar.empty());
+    const std::string setup = OpenSetup(bar);
+    ASSERT_FALSE(setup.empty());
+    std::string accents;
+    for (int i = 0; i < 40; ++i)
+        accents += "é";
+    ClickMiddle(setup, WavePathEdit);
+    PressKeys(setup, "End shift+Home");
+    TypeText(setup, "/tmp/x" + accents + ".wav");
+    ClickMiddle(setup, OkButton);
+    ASSERT_TRUE(WaitForWindowGone(SetupName));
+    ASSERT_TRUE(WaitUntil(Patience, [&] { return saves.Count() == 1; }));
+    EXPECT_EQ(Text(ReadBytes(ConfigFile()), WavePathOffset),
+              "/tmp/x" + accents.substr(0, 60) + ".");
 }
 
 TEST_F(Dialogs, SetupCancelChangesNothing) {

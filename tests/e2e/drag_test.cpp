@@ -61,5 +61,41 @@ TEST_F(Dragging, PlacePartlyOffTheScreenIsKeptForTheNextStart) {
     EXPECT_EQ(again.Y, -10);
 }
 
+// Settings kept in a folder of their own and linked: the bar starts where the linked file says,
+// and the save after a drag rewrites that file, not the link.
+TEST_F(Dragging, LinkedConfigFileIsReadAndSavedThroughItsLink) {
+    std::string bar = StartBar();
+    ASSERT_FALSE(bar.empty());
+    ClickInWindow(bar, CloseX, ButtonY);
+    ASSERT_EQ(Bar->WaitForExit(), 0);
+    auto record = ReadBytes(ConfigFile());
+    ASSERT_EQ(record.size(), 128u);
+    record[WindowXOffset] = 40;
+    record[WindowYOffset] = 50;
+    const std::filesystem::path dotfiles = Dir.Path() / "dotfiles";
+    std::filesystem::create_directory(dotfiles);
+    WriteBytes(dotfiles / "kv.cfg", record);
+    std::filesystem::remove(ConfigFile());
+    std::filesystem::create_symlink("../dotfiles/kv.cfg", ConfigFile());
+
+    SaveCounter saves(dotfiles, "kv.cfg");
+    bar = StartBar();
+    ASSERT_FALSE(bar.empty());
+    const Geometry start = WindowGeometry(bar);
+    EXPECT_EQ(start.X, 40);
+    EXPECT_EQ(start.Y, 50);
+    PressAndMove(40 + 100, 50 + 10, 40 + 100 + 60, 50 + 10 + 70);
+    ASSERT_TRUE(WaitUntil(Patience, [&] { return WindowGeometry(bar).X == 100; }));
+    ReleaseButton();
+    ASSERT_TRUE(WaitUntil(Patience, [&] { return saves.Count() == 1; }));
+    EXPECT_TRUE(std::filesystem::is_symlink(ConfigFile()));
+    EXPECT_EQ(std::filesystem::read_symlink(ConfigFile()), "../dotfiles/kv.cfg");
+    record = ReadBytes(dotfiles / "kv.cfg");
+    ASSERT_EQ(record.size(), 128u);
+    EXPECT_EQ(Word(record, WindowXOffset), 100);
+    EXPECT_EQ(Word(record, WindowYOffset), 120);
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dotfiles), {}), 1);
+}
+
 } // namespace
 } // namespace kronvel::e2e

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
@@ -165,6 +166,65 @@ std::vector<pid_t> ChildrenOf(pid_t pid) {
     return children;
 }
 
+// As tools/with-display starts it: a free display number of its own choosing, and no reset when
+// the last client leaves.
+OpenboxDisplay::OpenboxDisplay() {
+    const char* outer = getenv("DISPLAY");
+    outerDisplay = outer ? outer : "";
+    int numberPipe[2];
+    if (pipe2(numberPipe, O_CLOEXEC) != 0)
+        return;
+    xvfb = fork();
+    if (xvfb == 0) {
+        const int quiet = open("/dev/null", O_WRONLY);
+        dup2(quiet, STDOUT_FILENO);
+        dup2(quiet, STDERR_FILENO);
+        const int fd = dup(numberPipe[1]); // without close-on-exec
+        const std::string fdText = std::to_string(fd);
+        execlp("Xvfb", "Xvfb", "-displayfd", fdText.c_str(), "-noreset", "-nolisten", "tcp",
+               "-screen", "0", "1280x1024x24", nullptr);
+        _exit(127);
+    }
+    close(numberPipe[1]);
+    std::string number;
+    char c;
+    while (read(numberPipe[0], &c, 1) == 1 && c != '\n')
+        number += c;
+    close(numberPipe[0]);
+    if (number.empty())
+        return;
+    setenv("DISPLAY", (":" + number).c_str(), 1);
+
+    // openbox names itself the window manager before it takes new windows in; a window mapped
+    // in between is lost. It runs the startup command once it does.
+    const fs::path running = home.Path() / "running";
+    const std::string tellRunning = "touch " + running.string();
+    openbox = fork();
+    if (openbox == 0) {
+        const int quiet = open("/dev/null", O_WRONLY);
+        dup2(quiet, STDOUT_FILENO);
+        dup2(quiet, STDERR_FILENO);
+        setenv("XDG_CONFIG_HOME", (home.Path() / "config").c_str(), 1);
+        setenv("XDG_CACHE_HOME", (home.Path() / "cache").c_str(), 1);
+        execlp("openbox", "openbox", "--sm-disable", "--startup", tellRunning.c_str(), nullptr);
+        _exit(127);
+    }
+    managed = WaitUntil(Patience, [&] { return fs::exists(running); });
+}
+
+OpenboxDisplay::~OpenboxDisplay() {
+    for (const pid_t pid : {openbox, xvfb}) {
+        if (pid > 0) {
+            kill(pid, SIGTERM);
+            waitpid(pid, nullptr, 0);
+        }
+    }
+    if (outerDisplay.empty())
+        unsetenv("DISPLAY");
+    else
+        setenv("DISPLAY", outerDisplay.c_str(), 1);
+}
+
 std::string Shell(const std::string& command, int* status) {
     std::string output;
     FILE* pipe = popen(command.c_str(), "r");
@@ -262,6 +322,10 @@ void SendCloseRequest(const std::string& window) {
     Shell(std::string(KRONVEL_CLOSE_REQUEST_TOOL) + " " + window);
 }
 
+void AskWindowManagerToClose(const std::string& window) {
+    Shell(std::string(KRONVEL_CLOSE_REQUEST_TOOL) + " --window-manager " + window);
+}
+
 Image Screenshot(const Geometry& area) {
     const std::string ppm = Shell("import -silent -window root -crop " + std::to_string(area.W) +
                                   "x" + std::to_string(area.H) + "+" + std::to_string(area.X) +
@@ -344,6 +408,44 @@ std::vector<uint8_t> ReadBytes(const fs::path& file) {
 void WriteBytes(const fs::path& file, const std::vector<uint8_t>& bytes) {
     std::ofstream out(file, std::ios::binary);
     out.write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
+}
+
+void WriteLevelWave(const fs::path& file, int16_t level, double seconds) {
+    const uint32_t rate = 22050, samples = uint32_t(rate * seconds), dataSize = samples * 2;
+    std::ofstream out(file, std::ios::binary);
+    auto put = [&](uint32_t value, int size) {
+        for (int i = 0; i < size; ++i)
+            out.put(char(value >> (8 * i)));
+    };
+    out << "RIFF";
+    put(36 + dataSize, 4);
+    out << "WAVEfmt ";
+    put(16, 4);
+    put(1, 2); // PCM
+    put(1, 2); // mono
+    put(rate, 4);
+    put(rate * 2, 4);
+    put(2, 2);
+    put(16, 2);
+    out << "data";
+    put(dataSize, 4);
+    for (uint32_t i = 0; i < samples; ++i)
+        put(uint16_t(level), 2);
+}
+
+bool Holds(const std::vector<uint8_t>& audio, int16_t level) {
+    int asShort = 0, asFloat = 0;
+    for (std::size_t at = 0; at + 4 <= audio.size(); at += 2) {
+        int16_t sample;
+        std::memcpy(&sample, &audio[at], 2);
+        asShort += std::abs(sample - level) < 300;
+        if (at % 4 == 0) {
+            float value;
+            std::memcpy(&value, &audio[at], 4);
+            asFloat += std::abs(value - level / 32768.0f) < 0.01f;
+        }
+    }
+    return asShort > 2205 || asFloat > 2205;
 }
 
 bool WaitUntil(double seconds, const std::function<bool()>& done) {

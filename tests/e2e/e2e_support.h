@@ -66,6 +66,25 @@ ProcessMemory MemoryOf(pid_t pid);
 // The processes that `pid` has started and not yet reaped.
 std::vector<pid_t> ChildrenOf(pid_t pid);
 
+// A display of its own, an Xvfb that openbox manages, for as long as the object lives; DISPLAY
+// names it meanwhile, for the programs the test starts.
+class OpenboxDisplay {
+  public:
+    OpenboxDisplay();
+    ~OpenboxDisplay();
+    OpenboxDisplay(const OpenboxDisplay&) = delete;
+    OpenboxDisplay& operator=(const OpenboxDisplay&) = delete;
+    // Whether openbox manages the display.
+    bool Managed() const { return managed; }
+
+  private:
+    TempDir home; // openbox's configuration and cache: its own defaults, nothing of the user's
+    std::string outerDisplay;
+    pid_t xvfb = -1;
+    pid_t openbox = -1;
+    bool managed = false;
+};
+
 struct Geometry {
     int X = 0, Y = 0, W = 0, H = 0;
 };
@@ -90,6 +109,8 @@ void PressKeys(const std::string& window, const std::string& keys);
 void TypeText(const std::string& window, const std::string& text);
 // WM_DELETE_WINDOW, as a window manager asks a window to close.
 void SendCloseRequest(const std::string& window);
+// The window manager asked to close the window (_NET_CLOSE_WINDOW), as a pager or task bar does.
+void AskWindowManagerToClose(const std::string& window);
 
 struct Pixel {
     uint8_t R, G, B;
@@ -140,6 +161,12 @@ class OpenWatch {
 
 std::vector<uint8_t> ReadBytes(const std::filesystem::path& file);
 void WriteBytes(const std::filesystem::path& file, const std::vector<uint8_t>& bytes);
+// A wave of one constant level, 16-bit mono at 22050 frames a second: what comes out of a device
+// or a sound server shows which file played, whatever sample format it chose.
+void WriteLevelWave(const std::filesystem::path& file, int16_t level, double seconds = 0.5);
+// At least a tenth of a second of the level at 22050 frames a second, read as 16-bit or as
+// float samples.
+bool Holds(const std::vector<uint8_t>& audio, int16_t level);
 // Polls until `done` holds; false when the bound passes first.
 bool WaitUntil(double seconds, const std::function<bool()>& done);
 

@@ -1,6 +1,8 @@
 // Starting the bar, and the two ways of closing it.
 #include "tests/e2e/bar_fixture.h"
 
+#include <functional>
+
 namespace kronvel::e2e {
 namespace {
 
@@ -77,19 +79,58 @@ TEST_F(LifeCycle, SecondBarRunsBesideTheFirstWithSettingsOfItsOwn) {
     ExpectDefaultRecord(ReadBytes(otherDir / "kv.cfg"), otherDir);
 }
 
-TEST_F(LifeCycle, ShortConfigFileStopsWithRuntimeError100BeforeAnyBar) {
-    WriteBytes(ConfigFile(), std::vector<uint8_t>(127, 0));
-    Bar = std::make_unique<BarProcess>(StartDir);
-    const std::string box = WaitForWindow("Error");
-    ASSERT_FALSE(box.empty());
-    EXPECT_TRUE(WaitUntil(Patience, [&] {
-        return Bar->StandardError().find("Runtime error 100 at ") != std::string::npos;
-    }));
-    EXPECT_FALSE(WindowVisible(BarName));
-    PressKeys(box, "Return");
-    EXPECT_EQ(Bar->WaitForExit(), 100);
-    EXPECT_EQ(ReadBytes(ConfigFile()).size(), 127u);
+// What is open when the close request comes, opened from the bar; false when it did not open.
+struct OpenWhenClosing {
+    const char* Name;
+    std::function<bool(const std::string& bar)> Open;
+};
+
+std::string OpenSetup(const std::string& bar) {
+    ClickInWindow(bar, SetupX, ButtonY);
+    const std::string setup = WaitForWindow("Setup Kronvel");
+    if (!setup.empty())
+        ClickInWindow(setup, 30, 48); // the Date box, which the close must not take
+    return setup;
 }
+
+class CloseDuring : public LifeCycle, public testing::WithParamInterface<OpenWhenClosing> {};
+
+// The dialog ends as Cancel would and the drag ends unfinished; the bar then closes as ever.
+TEST_P(CloseDuring, CloseRequestEndsItThenSavesOnceAndEndsWithCodeZero) {
+    SaveCounter saves(StartDir, "kv.cfg");
+    const std::string bar = StartBar();
+    ASSERT_FALSE(bar.empty());
+    ASSERT_TRUE(GetParam().Open(bar));
+    SendCloseRequest(bar);
+    EXPECT_EQ(Bar->WaitForExit(), 0);
+    ReleaseButton();
+    EXPECT_EQ(saves.Count(), 1);
+    ExpectDefaultRecord(ReadBytes(ConfigFile()), StartDir);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    LifeCycle, CloseDuring,
+    testing::Values(OpenWhenClosing{"Setup",
+                                    [](const std::string& bar) { return !OpenSetup(bar).empty(); }},
+                    OpenWhenClosing{"About",
+                                    [](const std::string& bar) {
+                                        ClickInWindow(bar, AboutX, ButtonY);
+                                        return !WaitForWindow("About Kronvel").empty();
+                                    }},
+                    OpenWhenClosing{"FileOpenOverSetup",
+                                    [](const std::string& bar) {
+                                        const std::string setup = OpenSetup(bar);
+                                        ClickInWindow(setup, 172, 156); // Browse
+                                        return !setup.empty() &&
+                                               !WaitForWindow("File Open").empty();
+                                    }},
+                    OpenWhenClosing{"Drag",
+                                    [](const std::string& bar) {
+                                        PressAndMove(4 + 100, 4 + 10, 4 + 330, 4 + 185);
+                                        return WaitUntil(
+                                            Patience, [&] { return WindowGeometry(bar).X == 234; });
+                                    }}),
+    [](const auto& info) { return std::string(info.param.Name); });
 
 } // namespace
 } // namespace kronvel::e2e

@@ -1,7 +1,6 @@
 // A chime through a real sound server, as on a user's desktop: a PulseAudio of the test's own
 // with a null sink, whose monitor is recorded.
 #include "tests/e2e/bar_fixture.h"
-#include "tests/e2e/level_wave.h"
 #include "tests/e2e/sound_server.h"
 
 namespace kronvel::e2e {

@@ -34,23 +34,30 @@ std::string RecordOf(const Settings& settings) {
     return {record.begin(), record.end()};
 }
 
-// A small disk of its own at dir/disk, seen by this process and its children only.
-class SmallDisk : public testing::Test {
+// A small disk of its own at dir/disk, seen by this process and its children only. The start
+// directory is the disk itself, or a directory elsewhere whose "kv.cfg" links to the disk.
+class SmallDisk : public testing::TestWithParam<bool> {
   protected:
     void SetUp() override {
-        startDir = (dir / "disk").string();
-        std::filesystem::create_directory(startDir);
+        const std::string disk = (dir / "disk").string();
+        std::filesystem::create_directory(disk);
         if (unshare(CLONE_NEWNS) != 0 ||
             mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
-            mount("kronvel-disk", startDir.c_str(), "tmpfs", 0, "size=64k,mode=0755") != 0)
+            mount("kronvel-disk", disk.c_str(), "tmpfs", 0, "size=64k,mode=0755") != 0)
             GTEST_SKIP() << "no mount namespace here: " << std::strerror(errno);
         mounted = true;
+        startDir = disk;
+        if (GetParam()) {
+            startDir = (dir / "start").string();
+            std::filesystem::create_directory(startDir);
+            std::filesystem::create_symlink(dir / "disk/kv.cfg", dir / "start/kv.cfg");
+        }
         SaveSettingsFile(startDir, before);
         ASSERT_EQ(Contents(dir / "disk/kv.cfg"), RecordOf(before));
     }
     void TearDown() override {
         if (mounted)
-            umount2(startDir.c_str(), MNT_DETACH);
+            umount2((dir / "disk").c_str(), MNT_DETACH);
     }
 
     void ExpectRefusedSave(int number) {
@@ -60,9 +67,12 @@ class SmallDisk : public testing::Test {
                   std::string::npos)
             << end.Errors;
         EXPECT_EQ(Contents(dir / "disk/kv.cfg"), RecordOf(before));
-        EXPECT_EQ(std::distance(std::filesystem::directory_iterator(startDir), {}),
+        EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir / "disk"), {}),
                   std::ptrdiff_t(1 + extraFiles))
             << "a save left a file behind";
+        if (GetParam()) {
+            EXPECT_TRUE(std::filesystem::is_symlink(dir / "start/kv.cfg"));
+        }
     }
 
     TempDir dir;
@@ -73,7 +83,7 @@ class SmallDisk : public testing::Test {
     const Settings after = SettingsAt("/after", -22);
 };
 
-TEST_F(SmallDisk, FullDiskStopsWith101AndKeepsThePreviousFile) {
+TEST_P(SmallDisk, FullDiskStopsWith101AndKeepsThePreviousFile) {
     std::ofstream filler(dir / "disk/filler", std::ios::binary);
     const std::string block(4096, 'x');
     while (filler.write(block.data(), std::streamsize(block.size())))
@@ -83,11 +93,14 @@ TEST_F(SmallDisk, FullDiskStopsWith101AndKeepsThePreviousFile) {
     ExpectRefusedSave(101);
 }
 
-TEST_F(SmallDisk, ReadOnlyFileSystemStopsWith5AndKeepsThePreviousFile) {
-    ASSERT_EQ(0, mount(nullptr, startDir.c_str(), nullptr, MS_REMOUNT | MS_RDONLY, nullptr))
+TEST_P(SmallDisk, ReadOnlyFileSystemStopsWith5AndKeepsThePreviousFile) {
+    ASSERT_EQ(0, mount(nullptr, (dir / "disk").c_str(), nullptr, MS_REMOUNT | MS_RDONLY, nullptr))
         << std::strerror(errno);
     ExpectRefusedSave(5);
 }
+
+INSTANTIATE_TEST_SUITE_P(Settings, SmallDisk, testing::Values(false, true),
+                         [](const auto& info) { return info.param ? "Linked" : "Plain"; });
 
 } // namespace
 } // namespace kronvel

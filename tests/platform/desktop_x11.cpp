@@ -1,13 +1,10 @@
 #include "tests/platform/desktop_x11.h"
 
-#include "platform/messages.h"
-
 #include <X11/Xlib.h>
 
 #include <X11/Xatom.h>
 #include <X11/Xutil.h>
 
-#include <chrono>
 #include <cstdlib>
 #include <stdexcept>
 
@@ -111,26 +108,57 @@ std::string XScreen::Property(XWindowId window, const char* name) {
 }
 
 void XScreen::SendCloseRequest(XWindowId window) {
+    SendClientMessage(window, window, "WM_PROTOCOLS",
+                      {long(XInternAtom(display, "WM_DELETE_WINDOW", False)), CurrentTime},
+                      NoEventMask);
+}
+
+void XScreen::AskWindowManagerToClose(XWindowId window) {
+    const long fromAPager = 2;
+    SendClientMessage(DefaultRootWindow(display), window, "_NET_CLOSE_WINDOW",
+                      {CurrentTime, fromAPager}, SubstructureNotifyMask | SubstructureRedirectMask);
+}
+
+void XScreen::SendClientMessage(XWindowId to, XWindowId window, const char* type,
+                                std::array<long, 2> data, long mask) {
     XEvent event{};
     event.xclient.type = ClientMessage;
     event.xclient.window = window;
-    event.xclient.message_type = XInternAtom(display, "WM_PROTOCOLS", False);
+    event.xclient.message_type = XInternAtom(display, type, False);
     event.xclient.format = 32;
-    event.xclient.data.l[0] = long(XInternAtom(display, "WM_DELETE_WINDOW", False));
-    event.xclient.data.l[1] = CurrentTime;
-    XSendEvent(display, window, False, NoEventMask, &event);
+    event.xclient.data.l[0] = data[0];
+    event.xclient.data.l[1] = data[1];
+    XSendEvent(display, to, False, mask, &event);
     XSync(display, False);
 }
 
-bool PumpUntil(const std::function<bool()>& condition, double seconds) {
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
-    while (!condition()) {
-        if (std::chrono::steady_clock::now() > deadline) {
-            return false;
-        }
-        PumpMessages(0.02);
-    }
-    return true;
+namespace {
+
+XScreen& Screen() {
+    static XScreen screen;
+    return screen;
+}
+
+std::string Place(int x, int y) {
+    return std::to_string(x) + " " + std::to_string(y);
+}
+
+} // namespace
+
+Pixels ReadScreen(int x, int y, int w, int h) {
+    return Screen().Read(x, y, w, h);
+}
+
+void MovePointer(int x, int y) {
+    Xdotool("mousemove " + Place(x, y));
+}
+
+void PressLeft(int x, int y) {
+    Xdotool("mousemove " + Place(x, y) + " mousedown 1");
+}
+
+void ReleaseLeft(int x, int y) {
+    Xdotool("mousemove " + Place(x, y) + " mouseup 1");
 }
 
 void Xdotool(const std::string& arguments) {

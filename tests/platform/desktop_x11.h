@@ -1,10 +1,14 @@
 #pragma once
 // A second connection to the X server, for reading what the screen shows and for acting as
 // the window manager would.
+#include "tests/platform/desktop_driver.h"
+#include "tests/platform/pump_until.h"
+#include "tests/platform/screen_pixels.h"
+
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <string>
-#include <vector>
 
 struct _XDisplay;
 
@@ -12,18 +16,6 @@ namespace kronvel::test {
 
 // An X window's id; Xlib's own header stays out of the tests, its macros clash with theirs.
 using XWindowId = unsigned long;
-
-struct Rgb {
-    uint8_t R, G, B;
-    bool operator==(const Rgb&) const = default;
-};
-
-// An image of w x h screen pixels, row by row.
-struct Pixels {
-    int W = 0, H = 0;
-    std::vector<Rgb> Data;
-    Rgb At(int x, int y) const { return Data[std::size_t(y) * W + x]; }
-};
 
 class XScreen {
   public:
@@ -41,13 +33,16 @@ class XScreen {
     std::string Property(XWindowId window, const char* name);
     // WM_DELETE_WINDOW in a WM_PROTOCOLS message, as a window manager's close button sends.
     void SendCloseRequest(XWindowId window);
+    // _NET_CLOSE_WINDOW to the root window: the window manager is asked to close the window.
+    void AskWindowManagerToClose(XWindowId window);
 
   private:
+    // A client message about `window`, sent to `to`.
+    void SendClientMessage(XWindowId to, XWindowId window, const char* type,
+                           std::array<long, 2> data, long mask);
+
     _XDisplay* display;
 };
-
-// Dispatches messages until the condition holds; false after a generous bound.
-bool PumpUntil(const std::function<bool()>& condition, double seconds = 10);
 
 // Runs xdotool with the arguments, e.g. "mousemove 10 20 click 1".
 void Xdotool(const std::string& arguments);

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -97,10 +98,22 @@ TEST_F(FileOpenDialog, CancelWithoutOpeningLeavesTheDirectory) {
     EXPECT_EQ(GetCurrentDirectory(), root.string());
 }
 
-TEST_F(FileOpenDialog, PathIsCutTo79Characters) {
-    const std::string longName(90, 'x');
-    EXPECT_EQ(Run({"key End", "type " + longName, "key Return"}), IDOK);
-    EXPECT_EQ(Name(), (root / longName).string().substr(0, 79));
+// The directory and its separator take 25 bytes: after "x", every "é" (two bytes) starts on an
+// even byte, so the 79th byte falls inside one and the path is cut before it.
+TEST_F(FileOpenDialog, PathIsCutTo79BytesAndNeverInsideACharacter) {
+    ASSERT_EQ(root.string().size(), 24u);
+    std::string accents;
+    for (int i = 0; i < 40; ++i)
+        accents += "é";
+    const struct {
+        std::string Typed;
+        std::size_t Kept;
+    } cases[] = {{std::string(90, 'x'), 79}, {"x" + accents, 78}};
+    for (const auto& c : cases) {
+        EXPECT_EQ(Run({"key End", "type " + c.Typed, "key Return"}), IDOK);
+        EXPECT_EQ(Name(), (root / c.Typed).string().substr(0, c.Kept));
+        std::strcpy(name, "*.wav");
+    }
 }
 
 } // namespace

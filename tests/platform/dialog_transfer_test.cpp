@@ -1,19 +1,23 @@
 // A dialog from a small template of our own, driven with real X input: what reaches the
 // transfer buffer on OK, and what does not on Cancel and Escape.
+#include "platform/application.h"
 #include "platform/dialog.h"
 #include "platform/dialog_controls.h"
 #include "platform/resources.h"
 #include "platform/styles.h"
 #include "platform/timer.h"
+#include "tests/platform/desktop_test_objects.h"
 #include "tests/platform/dialog_driver.h"
 
 #include <gtest/gtest.h>
 
 #include <atomic>
 #include <chrono>
+#include <cstdlib>
 #include <cstring>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 namespace kronvel {
@@ -65,15 +69,21 @@ constexpr const char* Caption = "Transfer Test";
 constexpr const char* LongText = "abcdefghijklmnopqrstuvwxyz0123";
 
 // The dialog with its control objects, run over `buffer` while `part` plays the user.
+// The Fill button sets `fill` into the long field.
 class TransferDialog : public Dialog {
   public:
-    explicit TransferDialog(Window* parent = nullptr) : Dialog(parent, "TRANSFER") {
+    explicit TransferDialog(Window* parent = nullptr, std::string fill = LongText,
+                            const char* resource = "TRANSFER")
+        : Dialog(parent, resource), fill(std::move(fill)) {
         for (uint16_t id : {101, 102, 111, 112, 113})
             new CheckBox(this, id);
         new Edit(this, 121, sizeof(Buffer::Short));
         new Edit(this, 122, sizeof(Buffer::Long));
-        OnCommand(130, [this](Message&) { SetDlgItemText(HWindow, 122, LongText); });
+        OnCommand(130, [this](Message&) { SetDlgItemText(HWindow, 122, this->fill.c_str()); });
     }
+
+  private:
+    std::string fill;
 };
 
 class DialogTransfer : public testing::Test {
@@ -84,7 +94,7 @@ class DialogTransfer : public testing::Test {
     }
 
     int Run(Buffer& buffer, const std::vector<std::string>& commands) {
-        TransferDialog dialog;
+        TransferDialog dialog(nullptr, fillText);
         dialog.SetTransferBuffer(&buffer);
         Driver user([&] {
             if (!ActOn(Caption, commands)) {
@@ -99,6 +109,8 @@ class DialogTransfer : public testing::Test {
         Buffer buffer{1, 0, 0, 1, 0, "ab", "hello"};
         return buffer;
     }
+
+    std::string fillText = LongText;
 };
 
 std::string Text(const char* part, std::size_t size) {
@@ -209,12 +221,84 @@ TEST_F(DialogTransfer, TypingIsLimitedToTextSizeMinusOne) {
     EXPECT_EQ(std::string(buffer.Long, 20), std::string(LongText, 19) + '\0');
 }
 
-// A text set by code is not held to the limit, but OK cuts it.
-TEST_F(DialogTransfer, BoundCommandSetsAnEditTextThatOkCuts) {
-    Buffer buffer = Loaded();
-    EXPECT_EQ(Run(buffer, {"mousemove --window %1 232 210 click 1", "key Return"}), IDOK);
-    EXPECT_EQ(Text(buffer.Long, 20), std::string(LongText, 19));
+// "é" is two bytes of UTF-8.
+std::string Accents(int count) {
+    std::string text;
+    for (int i = 0; i < count; ++i)
+        text += "é";
+    return text;
 }
+
+struct ByteLimitCase {
+    const char* Name;
+    std::string LoadedLong;
+    std::vector<std::string> Commands;
+    std::string Short, Long;
+};
+
+class ByteLimit : public DialogTransfer, public testing::WithParamInterface<ByteLimitCase> {};
+
+// The limit counts bytes: a character that does not fit whole is refused, typed or pasted, and a
+// smaller one after it may still fit.
+TEST_P(ByteLimit, CountsBytesAndNeverTakesPartOfACharacter) {
+    const ByteLimitCase& c = GetParam();
+    Buffer buffer{};
+    std::strcpy(buffer.Long, c.LoadedLong.c_str());
+    EXPECT_EQ(Run(buffer, c.Commands), IDOK);
+    EXPECT_EQ(Text(buffer.Short, 4), c.Short);
+    EXPECT_EQ(Text(buffer.Long, 20), c.Long);
+}
+
+constexpr const char* ClickShort = "mousemove --window %1 40 112 click 1";
+constexpr const char* ClickLong = "mousemove --window %1 200 112 click 1";
+
+INSTANTIATE_TEST_SUITE_P(
+    Dialog, ByteLimit,
+    testing::Values(ByteLimitCase{"Typed",
+                                  "",
+                                  {ClickShort, "type ééé1", ClickLong,
+                                   "type /tmp/x" + Accents(10) + ".wav", "key Return"},
+                                  "é1",
+                                  "/tmp/x" + Accents(6) + "."},
+                    // The long field's text copied, then pasted into the short one and four times
+                    // behind itself.
+                    ByteLimitCase{"Pasted",
+                                  Accents(3),
+                                  {ClickLong, "key End shift+Home ctrl+c", ClickShort, "key ctrl+v",
+                                   ClickLong, "key End ctrl+v ctrl+v ctrl+v ctrl+v", "key Return"},
+                                  Accents(1),
+                                  Accents(9)}),
+    [](const auto& info) { return std::string(info.param.Name); });
+
+// A loaded text without its zero byte shows no more than fits, and whole characters only.
+TEST_F(DialogTransfer, UnterminatedLoadedTextShowsWholeCharactersOnly) {
+    Buffer buffer{};
+    const std::string full = "ab" + Accents(9); // 20 bytes, the whole part
+    std::memcpy(buffer.Long, full.data(), sizeof buffer.Long);
+    EXPECT_EQ(Run(buffer, {"key Return"}), IDOK);
+    EXPECT_EQ(Text(buffer.Long, 20), "ab" + Accents(8));
+}
+
+struct FillCase {
+    const char* Name;
+    std::string Fill, Stored;
+};
+
+class CutAtOk : public DialogTransfer, public testing::WithParamInterface<FillCase> {};
+
+// A text set by code is not held to the limit, but OK cuts it, never inside a character.
+TEST_P(CutAtOk, BoundCommandSetsAnEditTextThatOkCuts) {
+    Buffer buffer = Loaded();
+    fillText = GetParam().Fill;
+    EXPECT_EQ(Run(buffer, {"mousemove --window %1 232 210 click 1", "key Return"}), IDOK);
+    EXPECT_EQ(Text(buffer.Long, 20), GetParam().Stored);
+}
+
+INSTANTIATE_TEST_SUITE_P(Dialog, CutAtOk,
+                         testing::Values(FillCase{"Letters", LongText, std::string(LongText, 19)},
+                                         FillCase{"Accents", "ab" + Accents(10),
+                                                  "ab" + Accents(8)}),
+                         [](const auto& info) { return std::string(info.param.Name); });
 
 struct TabCase {
     const char* Name;
@@ -270,6 +354,87 @@ TEST_P(UncreatableDialog, NoEndsTheProgramWithTheReportedCode) {
 
 // A missing template, and a template with a control class nobody knows.
 INSTANTIATE_TEST_SUITE_P(Dialog, UncreatableDialog, testing::Values("NOSUCH", "BROKEN"));
+
+using test::TestApp;
+
+class MainWindow : public Window {
+  public:
+    explicit MainWindow(bool& destroyed) : Window(nullptr, "Main window"), destroyed(destroyed) {
+        Attr.Style = WS_POPUP;
+        Attr.X = 20;
+        Attr.Y = 20;
+        Attr.W = 200;
+        Attr.H = 30;
+    }
+    ~MainWindow() override { destroyed = true; }
+
+  private:
+    bool& destroyed;
+};
+
+struct ClosingCase {
+    const char* Resource;
+    const char* Showing; // the caption of what shows while the close request comes
+};
+
+class ClosingTheMainWindow : public DialogTransfer,
+                             public testing::WithParamInterface<ClosingCase> {};
+
+// The window manager's close request to the main window while a dialog runs, or while the box
+// says that one cannot be made: the run ends as Cancel would, copying nothing, and the main
+// window goes once the handler that ran the dialog has returned.
+TEST_P(ClosingTheMainWindow, EndsTheRunAsCancelAndTheWindowGoesAfterTheHandler) {
+    constexpr uint16_t RunTheDialog = 0x0400;
+    TestApp app;
+    bool destroyed = false;
+    auto* main = new MainWindow(destroyed);
+    app.MainWindow = main;
+    ASSERT_TRUE(main->Create());
+    main->Show();
+
+    Buffer buffer = Loaded();
+    const Buffer before = buffer;
+    int result = 0;
+    bool goneDuringTheRun = true;
+    main->OnMessage(RunTheDialog, [&](Message&) {
+        TransferDialog dialog(main, LongText, GetParam().Resource);
+        dialog.SetTransferBuffer(&buffer);
+        result = dialog.Execute();
+        goneDuringTheRun = destroyed;
+    });
+    Driver user([&] {
+        const auto mainWindow = test::WindowNamed("Main window");
+        if (!mainWindow || !test::WindowNamed(GetParam().Showing)) {
+            ADD_FAILURE() << GetParam().Showing << " did not show";
+            return;
+        }
+        std::system((std::string(KRONVEL_CLOSE_REQUEST_TOOL) + " " + *mainWindow).c_str());
+        // A lost close request would leave the run going: the test then ends it itself.
+        const std::string showing =
+            std::string("search --onlyvisible --name '^") + GetParam().Showing + "$'";
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        while (test::Xdotool(showing) && std::chrono::steady_clock::now() < deadline)
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        if (std::chrono::steady_clock::now() >= deadline) {
+            ADD_FAILURE() << "the close request was lost";
+            ActOn(GetParam().Showing, {"key Escape y"});
+        }
+    });
+    PostMessage(main->HWindow, RunTheDialog, 0, 0);
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    while (!destroyed && std::chrono::steady_clock::now() < deadline)
+        PumpMessages(0.05);
+    EXPECT_TRUE(destroyed);
+    EXPECT_FALSE(goneDuringTheRun);
+    EXPECT_EQ(result, IDCANCEL);
+    EXPECT_EQ(std::memcmp(&buffer, &before, sizeof buffer), 0);
+    EXPECT_FALSE(PumpMessages(0)) << "the quit message follows";
+}
+
+INSTANTIATE_TEST_SUITE_P(Dialog, ClosingTheMainWindow,
+                         testing::Values(ClosingCase{"TRANSFER", Caption},
+                                         ClosingCase{"NOSUCH", "Application Error"}),
+                         [](const auto& info) { return std::string(info.param.Resource); });
 
 // The parent's timer and messages posted to it are handled while the dialog runs.
 TEST_F(DialogTransfer, ParentKeepsItsTimerAndPostedMessagesWhileOpen) {

@@ -6,6 +6,7 @@
 #include <csignal>
 #include <filesystem>
 #include <gtest/gtest.h>
+#include <iterator>
 #include <sched.h>
 #include <sys/mount.h>
 #include <sys/resource.h>
@@ -55,43 +56,6 @@ TEST_F(SystemFiles, FindFileLooksHereThenInTheListAndSkipsDirectories) {
     temp.Write("kv.cfg");
     EXPECT_EQ(FindFile("kv.cfg", (temp / "second").string()), "kv.cfg");
     EXPECT_EQ(FindFile("", ""), "");
-}
-
-TEST_F(SystemFiles, RecordGoesOutAndComesBack) {
-    std::array<char, RECORD> out{};
-    for (std::size_t at = 0; at < out.size(); ++at) {
-        out[at] = char(255 - at);
-    }
-    FileHandle file = -1;
-    std::size_t transferred = 0;
-    ASSERT_EQ(CreateFile("kv.cfg", file), 0);
-    EXPECT_EQ(WriteFile(file, out.data(), out.size(), transferred), 0);
-    EXPECT_EQ(transferred, RECORD);
-    EXPECT_EQ(FlushFile(file), 0);
-    EXPECT_EQ(CloseFile(file), 0);
-
-    std::array<char, RECORD> in{};
-    ASSERT_EQ(OpenFile("kv.cfg", file), 0);
-    EXPECT_EQ(ReadFile(file, in.data(), in.size(), transferred), 0);
-    EXPECT_EQ(transferred, RECORD);
-    EXPECT_EQ(in, out);
-    EXPECT_EQ(CloseFile(file), 0);
-}
-
-TEST_F(SystemFiles, CreateTruncatesAndShortReadTellsTheCount) {
-    temp.Write("long.cfg", 300);
-    FileHandle file = -1;
-    ASSERT_EQ(CreateFile("long.cfg", file), 0);
-    EXPECT_EQ(CloseFile(file), 0);
-    EXPECT_EQ(fs::file_size(temp / "long.cfg"), 0u);
-
-    temp.Write("short.cfg", RECORD - 1);
-    std::array<char, RECORD> in{};
-    std::size_t transferred = 0;
-    ASSERT_EQ(OpenFile("short.cfg", file), 0);
-    EXPECT_EQ(ReadFile(file, in.data(), in.size(), transferred), 0);
-    EXPECT_EQ(transferred, RECORD - 1); // the caller's number 100
-    EXPECT_EQ(CloseFile(file), 0);
 }
 
 TEST_F(SystemFiles, OpenAndCreateFailWithDosNumbers) {
@@ -192,30 +156,98 @@ TEST_F(SystemFiles, CheckWritableTellsReadOnlyAndDirectories) {
     EXPECT_EQ(CheckWritable("folder.cfg"), 5);
 }
 
-TEST_F(SystemFiles, NewFileReplacesTheOldOneWithItsPermissions) {
+TEST_F(SystemFiles, ResolveLinksFollowsEveryLinkToTheFileOrWhereItWouldBe) {
+    temp.Write("plain.cfg");
+    fs::create_directory(temp / "dot");
+    temp.Write("dot/kv.cfg");
+    fs::create_symlink(temp / "dot/kv.cfg", temp / "absolute.cfg");
+    fs::create_symlink("dot/chain.cfg", temp / "relative.cfg");
+    fs::create_symlink("kv.cfg", temp / "dot/chain.cfg");
+    fs::create_symlink("dot/none.cfg", temp / "dangling.cfg");
+    fs::create_symlink("dot", temp / "folder.cfg");
+    fs::create_symlink("self.cfg", temp / "self.cfg");
+    fs::create_symlink("pong.cfg", temp / "ping.cfg");
+    fs::create_symlink("ping.cfg", temp / "pong.cfg");
+    fs::create_symlink("round", temp / "round");
+    const struct {
+        std::string Name;
+        int Error;
+        std::string File;
+    } cases[] = {
+        {"plain.cfg", 0, "plain.cfg"},
+        {"missing.cfg", 0, "missing.cfg"},
+        {"absolute.cfg", 0, (temp / "dot/kv.cfg").string()},
+        {"relative.cfg", 0, "dot/kv.cfg"},
+        {"dangling.cfg", 0, "dot/none.cfg"},
+        {"folder.cfg", 0, "dot"},
+        {"self.cfg", 3, ""},
+        {"ping.cfg", 3, ""},
+        {"round/kv.cfg", 3, ""},
+        {"plain.cfg/kv.cfg", 3, ""},
+    };
+    for (const auto& c : cases) {
+        std::string file;
+        EXPECT_EQ(ResolveLinks(c.Name, file), c.Error) << c.Name;
+        EXPECT_EQ(file, c.File) << c.Name;
+    }
+}
+
+// The new file is made in the directory of the file it will replace, whatever the current one.
+TEST_F(SystemFiles, FileBesideHasANameOfItsOwnAndTouchesNothingThere) {
+    fs::create_directory(temp / "dot");
+    temp.Write("dot/kv.cfg", 10);
+    temp.Write("dot/kv.cfg.new", 5);
+    const mode_t saved = umask(022);
+    FileHandle first = -1, second = -1;
+    std::string firstName, secondName;
+    ASSERT_EQ(CreateFileBeside("dot/kv.cfg", firstName, first), 0);
+    ASSERT_EQ(CreateFileBeside("dot/kv.cfg", secondName, second), 0);
+    umask(saved);
+    CloseFile(first);
+    CloseFile(second);
+    EXPECT_NE(firstName, secondName);
+    for (const std::string& name : {firstName, secondName}) {
+        EXPECT_EQ(fs::path(name).parent_path(), "dot");
+        EXPECT_EQ(fs::file_size(name), 0u);
+        EXPECT_EQ(fs::status(name).permissions(), fs::perms(0644)) << name;
+    }
+    EXPECT_EQ(fs::file_size(temp / "dot/kv.cfg"), 10u);
+    EXPECT_EQ(fs::file_size(temp / "dot/kv.cfg.new"), 5u);
+    EXPECT_EQ(std::distance(fs::directory_iterator(temp / "dot"), {}), 4);
+
+    temp.Write("plain");
+    FileHandle file = -1;
+    std::string name;
+    EXPECT_EQ(CreateFileBeside("nowhere/kv.cfg", name, file), 2);
+    EXPECT_EQ(CreateFileBeside("plain/kv.cfg", name, file), 3);
+}
+
+TEST_F(SystemFiles, FileBesideTakesTheOldOnesPlaceWithItsPermissions) {
     temp.Write("kv.cfg", 10);
     fs::permissions(temp / "kv.cfg", fs::perms::owner_read | fs::perms::owner_write);
     FileHandle file = -1;
-    ASSERT_EQ(CreateNewFile("kv.cfg.new", file), 0);
-    EXPECT_EQ(CreateNewFile("kv.cfg.new", file), EEXIST);
+    std::string name;
+    ASSERT_EQ(CreateFileBeside("kv.cfg", name, file), 0);
     std::size_t transferred = 0;
     std::array<char, RECORD> record{};
     EXPECT_EQ(WriteFile(file, record.data(), record.size(), transferred), 0);
     EXPECT_EQ(CloseFile(file), 0);
 
-    EXPECT_EQ(CopyPermissions("kv.cfg", "kv.cfg.new"), 0);
-    EXPECT_EQ(CopyPermissions("missing.cfg", "kv.cfg.new"), 0);
-    EXPECT_EQ(RenameFile("kv.cfg.new", "kv.cfg"), 0);
+    EXPECT_EQ(CopyPermissions("kv.cfg", name), 0);
+    EXPECT_EQ(CopyPermissions("missing.cfg", name), 0);
+    EXPECT_EQ(ReplaceFileWith("kv.cfg", name), 0);
     EXPECT_EQ(fs::file_size(temp / "kv.cfg"), RECORD);
     EXPECT_EQ(fs::status(temp / "kv.cfg").permissions(),
               fs::perms::owner_read | fs::perms::owner_write);
-    EXPECT_FALSE(fs::exists(temp / "kv.cfg.new"));
+    EXPECT_FALSE(fs::exists(name));
+    EXPECT_EQ(std::distance(fs::directory_iterator(temp.path), {}), 1);
 
     fs::create_directory(temp / "folder.cfg");
     temp.Write("other.cfg");
-    EXPECT_EQ(RenameFile("other.cfg", "folder.cfg"), 5);
-    EXPECT_EQ(RemoveFile("other.cfg"), 0);
-    EXPECT_EQ(RemoveFile("other.cfg"), 2);
+    EXPECT_EQ(ReplaceFileWith("folder.cfg", "other.cfg"), 5);
+    EXPECT_EQ(ReplaceFileWith("new.cfg", "other.cfg"), 0);
+    EXPECT_EQ(RemoveFile("new.cfg"), 0);
+    EXPECT_EQ(RemoveFile("new.cfg"), 2);
     EXPECT_EQ(RemoveFile("folder.cfg"), 5);
 }
 

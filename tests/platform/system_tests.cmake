@@ -19,8 +19,10 @@ foreach(instant
         "LD_PRELOAD=${KRONVEL_LIBFAKETIME};FAKETIME=${time};TZ=${zone};KRONVEL_EXPECTED_CLOCK=${reading};ASAN_OPTIONS=detect_leaks=1:verify_asan_link_order=0;${KRONVEL_TEST_ENV}")
 endforeach()
 kronvel_gtest(system_memory_test SOURCES system_memory_test.cpp LIBS kronvel_platform)
-kronvel_gtest(system_directory_test SOURCES system_directory_test.cpp LIBS kronvel_platform)
-kronvel_gtest(system_files_test SOURCES system_files_test.cpp LIBS kronvel_platform)
+kronvel_gtest(system_directory_test SOURCES system_directory_test.cpp system_listing_test.cpp
+    LIBS kronvel_platform)
+kronvel_gtest(system_files_test SOURCES system_file_records_test.cpp system_files_test.cpp
+    LIBS kronvel_platform)
 kronvel_gtest(system_wave_open_test SOURCES system_wave_open_test.cpp LIBS kronvel_platform)
 kronvel_gtest(system_wave_play_test SOURCES system_wave_play_test.cpp LIBS kronvel_platform DISPLAY)
 # A sound library of SDL's name but without its functions, in a directory of its own, which the

@@ -126,9 +126,8 @@ TEST_F(ChimePlayerTest, ChangeDirectoryFailingLeavesTheNameToTheCurrentDirectory
     EXPECT_EQ(device.Calls.back(), Play(8));
 }
 
-TEST_F(ChimePlayerTest, NotificationWithAnyCodeClosesThePlayingDevice) {
-    for (uint16_t code :
-         {MCI_NOTIFY_SUCCESSFUL, MCI_NOTIFY_SUPERSEDED, MCI_NOTIFY_ABORTED, MCI_NOTIFY_FAILURE}) {
+TEST_F(ChimePlayerTest, TheEndOrTheFailureOfThePlayClosesThePlayingDevice) {
+    for (uint16_t code : {MCI_NOTIFY_SUCCESSFUL, MCI_NOTIFY_FAILURE}) {
         SCOPED_TRACE(code);
         Chime("/snd/bell.wav");
         const uint16_t id = WaveDeviceId;
@@ -136,6 +135,21 @@ TEST_F(ChimePlayerTest, NotificationWithAnyCodeClosesThePlayingDevice) {
         player.OnNotify(Notification(code, id));
         EXPECT_EQ(device.Calls, (Calls{Stop(id), Close(id)}));
         EXPECT_EQ(WaveDeviceId, 0);
+    }
+}
+
+// The system may give a closed device's identifier to the next one it opens: the aborted
+// notification of the chime that the new one closed then names the new device.
+TEST_F(ChimePlayerTest, AnAbortedOrSupersededPlayLeavesTheDeviceOfItsNumberPlaying) {
+    for (uint16_t code : {MCI_NOTIFY_ABORTED, MCI_NOTIFY_SUPERSEDED}) {
+        SCOPED_TRACE(code);
+        Chime("/snd/bell.wav");
+        const uint16_t id = WaveDeviceId;
+        device.Calls.clear();
+        player.OnNotify(Notification(code, id));
+        EXPECT_EQ(device.Calls, Calls{});
+        EXPECT_EQ(WaveDeviceId, id);
+        player.CloseWave();
     }
 }
 

@@ -8,7 +8,6 @@
 #include <cstdlib>
 #include <filesystem>
 #include <sys/resource.h>
-#include <unistd.h>
 #include <utility>
 
 namespace kronvel {
@@ -42,11 +41,16 @@ TEST_F(SettingsFileSaveTest, LongerFileBecomesOneRecordAndKeepsItsPermissions) {
     EXPECT_EQ(PermissionsOf(ConfigFile()), fs::perms(0640));
 }
 
-TEST_F(SettingsFileSaveTest, NewFileLeftByAnEarlierSaveIsReplaced) {
-    WriteBytes(StartDir + "/kv.cfg.new", Bytes(5, 0xEE));
-    SaveSettingsFile(StartDir, Sample);
+// The new file has a name of its own making: whatever the user keeps beside kv.cfg stays.
+TEST_F(SettingsFileSaveTest, UsersFilesBesideTheRecordAreLeftAlone) {
+    for (const char* name : {"kv.cfg.new", ".kv.cfg.new", "kv.cfg.tmp"})
+        WriteBytes(StartDir + "/" + name, Bytes(5, 0xEE));
+    for (int save = 0; save < 2; ++save)
+        SaveSettingsFile(StartDir, Sample);
     EXPECT_EQ(ReadBytes(ConfigFile()), RecordOf(Sample));
-    EXPECT_EQ(StartDirEntries(), Names{"kv.cfg"});
+    EXPECT_EQ(StartDirEntries(), (Names{".kv.cfg.new", "kv.cfg", "kv.cfg.new", "kv.cfg.tmp"}));
+    for (const char* name : {"kv.cfg.new", ".kv.cfg.new", "kv.cfg.tmp"})
+        EXPECT_EQ(ReadBytes(StartDir + "/" + name), Bytes(5, 0xEE)) << name;
 }
 
 TEST_F(SettingsFileSaveTest, ReadOnlyFileOrDirectoryStopsWith5AndStaysAsItWas) {
@@ -92,25 +96,15 @@ TEST_F(SettingsFileSaveTest, StartDirTakingNoNewFileRewritesAWritableFileInPlace
     WriteBytes(ConfigFile(), RecordOf(Defaults));
     fs::permissions(ConfigFile(), fs::perms(0666));
     fs::permissions(StartDir, fs::perms(0555));
-    EXPECT_EXIT(
-        {
-            BecomeNobody();
-            SaveSettingsFile(StartDir, Sample);
-            _exit(0);
-        },
-        testing::ExitedWithCode(0), "");
+    EXPECT_EXIT(SaveAsNobody(StartDir, Sample), testing::ExitedWithCode(0), "");
     EXPECT_EQ(ReadBytes(ConfigFile()), RecordOf(Sample));
     EXPECT_EQ(StartDirEntries(), Names{"kv.cfg"});
 }
 
 TEST_F(SettingsFileSaveTest, StartDirTakingNoFileAtAllStopsWith5) {
     fs::permissions(StartDir, fs::perms(0555));
-    EXPECT_EXIT(
-        {
-            BecomeNobody();
-            SaveSettingsFile(StartDir, Sample);
-        },
-        testing::ExitedWithCode(5), StopText(5, "0001:0040"));
+    EXPECT_EXIT(SaveAsNobody(StartDir, Sample), testing::ExitedWithCode(5),
+                StopText(5, "0001:0040"));
     EXPECT_EQ(StartDirEntries(), Names{});
 }
 

@@ -1,5 +1,7 @@
 #include "tests/ui/settings_file_test_support.h"
 
+#include "ui/settings_file.h"
+
 #include <algorithm>
 #include <cstdlib>
 #include <fstream>
@@ -46,8 +48,12 @@ void SettingsFileTest::TearDown() {
 }
 
 std::vector<std::string> SettingsFileTest::StartDirEntries() const {
+    return EntriesOf(StartDir);
+}
+
+std::vector<std::string> EntriesOf(const std::string& directory) {
     std::vector<std::string> names;
-    for (const auto& entry : fs::directory_iterator(StartDir))
+    for (const auto& entry : fs::directory_iterator(directory))
         names.push_back(entry.path().filename().string());
     std::ranges::sort(names);
     return names;
@@ -80,13 +86,13 @@ std::string StopText(int number, const char* place) {
     return "Runtime error " + std::to_string(number) + " at " + place + "\\.";
 }
 
-void BecomeNobody() {
+void SaveAsNobody(const std::string& startDir, const Settings& settings) {
     constexpr uid_t Nobody = 65534;
-    if (geteuid() != 0)
-        return;
-    if (setgid(Nobody) != 0 || setuid(Nobody) != 0)
+    if (geteuid() == 0 && (setgid(Nobody) != 0 || setuid(Nobody) != 0))
         _exit(99);
     prctl(PR_SET_DUMPABLE, 1); // the leak checker still looks at its own threads
+    SaveSettingsFile(startDir, settings);
+    _exit(0);
 }
 
 } // namespace kronvel

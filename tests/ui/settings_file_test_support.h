@@ -22,7 +22,6 @@ class SettingsFileTest : public testing::Test {
     void TearDown() override;
 
     std::string ConfigFile() const { return StartDir + "/kv.cfg"; }
-    // The names in the start directory, sorted.
     std::vector<std::string> StartDirEntries() const;
 
     std::filesystem::path Root;
@@ -32,6 +31,8 @@ class SettingsFileTest : public testing::Test {
     Settings Sample{}; // every field away from its default
 };
 
+// The names in the directory, sorted.
+std::vector<std::string> EntriesOf(const std::string& directory);
 void WriteBytes(const std::string& path, const Bytes& bytes);
 Bytes ReadBytes(const std::string& path);
 Bytes RecordOf(const Settings& settings);
@@ -39,7 +40,8 @@ std::filesystem::perms PermissionsOf(const std::string& path);
 bool SameSettings(const Settings& a, const Settings& b);
 // "Runtime error N at PLACE." as a pattern for the text on standard error.
 std::string StopText(int number, const char* place);
-// Leaves root's privileges in a child process, so that permission bits hold for it.
-void BecomeNobody();
+// In a death test's child: leaves root's privileges, so that permission bits hold, saves, and
+// ends the child with 0 unless the save stopped it first.
+void SaveAsNobody(const std::string& startDir, const Settings& settings);
 
 } // namespace kronvel

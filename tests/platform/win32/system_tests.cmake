@@ -1,1 +1,51 @@
 # Tests of the Windows backend's system half.
+# With the tests that hold on every system, the X11 build's too.
+kronvel_gtest(win32_system_test
+    SOURCES ../system_clock_test.cpp ../system_file_records_test.cpp ../system_listing_test.cpp
+        system_clock_test.cpp system_directory_test.cpp system_files_test.cpp
+        system_memory_test.cpp
+    LIBS kronvel_platform)
+# Links as a user makes them on the Unix side, which Wine follows; made afresh before each run.
+set(link_dir ${CMAKE_CURRENT_BINARY_DIR}/links)
+add_test(NAME win32_system_links_made COMMAND sh -c
+    "rm -rf '${link_dir}' && mkdir '${link_dir}' && cd '${link_dir}' && ln -s target.cfg kv.cfg && ln -s loop2 loop1 && ln -s loop1 loop2 && ln -s nothing.cfg dangling.cfg")
+set_tests_properties(win32_system_links_made PROPERTIES FIXTURES_SETUP win32_links)
+set_tests_properties(win32_system_test PROPERTIES FIXTURES_REQUIRED "wine_prefix;win32_links"
+    ENVIRONMENT "KRONVEL_WINEPREFIX=${KRONVEL_WINEPREFIX};KRONVEL_LINK_DIR=Z:${link_dir}")
+
+# The clock frozen by libfaketime, preloaded on Wine, at instants whose reading is known, in a
+# zone of our choosing; the instant is written in that zone's local time. File times stay real,
+# or Wine takes its prefix for out of date, and so do the monotonic clock, which its timers
+# keep, and the prefix's server, whoever starts it.
+find_file(KRONVEL_WINE_LIBFAKETIME libfaketime.so.1
+    PATHS /usr/lib/x86_64-linux-gnu/faketime /usr/lib/faketime
+    NO_DEFAULT_PATH NO_CMAKE_FIND_ROOT_PATH)
+if(NOT KRONVEL_WINE_LIBFAKETIME)
+    message(FATAL_ERROR "libfaketime not found: install faketime (tools/deps does)")
+endif()
+foreach(instant
+        "2023-12-31 23:59:00|UTC|0 12 31 23 59"
+        "2024-01-01 08:59:00|Asia/Tokyo|1 1 1 8 59")
+    string(REPLACE "|" ";" fields "${instant}")
+    list(GET fields 0 time)
+    list(GET fields 1 zone)
+    list(GET fields 2 reading)
+    string(MAKE_C_IDENTIFIER "${time} ${zone}" name)
+    add_test(NAME win32_system_clock_faked_${name}
+        COMMAND ${PROJECT_SOURCE_DIR}/tools/wine-run $<TARGET_FILE:win32_system_test>
+            --gtest_filter=SystemClock.ReadsTheClockThatFaketimeSets)
+    set_tests_properties(win32_system_clock_faked_${name} PROPERTIES
+        FIXTURES_REQUIRED wine_prefix FAIL_REGULAR_EXPRESSION "SKIPPED"
+        ENVIRONMENT "KRONVEL_WINEPREFIX=${KRONVEL_WINEPREFIX};LD_PRELOAD=${KRONVEL_WINE_LIBFAKETIME};FAKETIME=${time};TZ=${zone};DONT_FAKE_MONOTONIC=1;NO_FAKE_STAT=1;FAKETIME_SKIP_CMDS=wineserver64;KRONVEL_EXPECTED_CLOCK=${reading}")
+endforeach()
+
+# The wave device through the real multimedia system: as it is built, on a system without any
+# sound output; and again beside a sound server of its own.
+kronvel_gtest(win32_system_wave_test SOURCES system_wave_test.cpp LIBS kronvel_platform DISPLAY)
+set_tests_properties(win32_system_wave_test PROPERTIES ENVIRONMENT
+    "KRONVEL_WINEPREFIX=${KRONVEL_WINEPREFIX};GTEST_FILTER=SystemWaveWithoutOutput.*")
+add_test(NAME win32_system_wave_with_sound_server
+    COMMAND ${PROJECT_SOURCE_DIR}/tools/with-sound-server ${PROJECT_SOURCE_DIR}/tools/with-display
+        ${PROJECT_SOURCE_DIR}/tools/wine-run $<TARGET_FILE:win32_system_wave_test>)
+set_tests_properties(win32_system_wave_with_sound_server PROPERTIES FIXTURES_REQUIRED wine_prefix
+    ENVIRONMENT "KRONVEL_WINEPREFIX=${KRONVEL_WINEPREFIX};GTEST_FILTER=-SystemWaveWithoutOutput.*")

@@ -1,0 +1,82 @@
+#include "platform/win32/dialog_layout.h"
+
+#include "platform/styles.h"
+#include "platform/win32/font.h"
+
+namespace kronvel {
+namespace {
+
+// One dialog unit is 2 pixels across and 2 down, as in the X11 build, whatever font the dialog
+// manager measured its units with.
+constexpr int Pixels(int units) {
+    return units * 2;
+}
+
+// The dialog manager turns a control's thin border into a sunken edge; the template's border is
+// the thin one, as in the X11 build.
+void KeepThinBorder(::HWND control, const ControlTemplate& controlTemplate) {
+    const LONG_PTR extended = ::GetWindowLongPtrW(control, GWL_EXSTYLE);
+    if (!(controlTemplate.Style & WS_BORDER) || !(extended & WS_EX_CLIENTEDGE))
+        return;
+    ::SetWindowLongPtrW(control, GWL_EXSTYLE, extended & ~LONG_PTR(WS_EX_CLIENTEDGE));
+    ::SetWindowLongPtrW(control, GWL_STYLE, ::GetWindowLongPtrW(control, GWL_STYLE) | WS_BORDER);
+}
+
+// A control that took a size of its own when it was made (a bitmap button takes its picture's)
+// keeps it.
+bool HasOwnSize(::HWND dialog, ::HWND control, const ControlTemplate& controlTemplate) {
+    RECT given{0, 0, controlTemplate.W, controlTemplate.H};
+    ::MapDialogRect(dialog, &given);
+    RECT taken;
+    ::GetWindowRect(control, &taken);
+    return taken.right - taken.left != given.right || taken.bottom - taken.top != given.bottom;
+}
+
+// The dialog manager makes the controls in the template's order, which stays their order among
+// the dialog's children and the order Tab visits them in.
+void LayOutControls(::HWND dialog, const DialogTemplate& dialogTemplate) {
+    ::HWND child = ::GetWindow(dialog, GW_CHILD);
+    for (const ControlTemplate& control : dialogTemplate.Controls) {
+        if (!child)
+            break;
+        const UINT keepSize = HasOwnSize(dialog, child, control) ? SWP_NOSIZE : 0;
+        KeepThinBorder(child, control);
+        ::SetWindowPos(child, nullptr, Pixels(control.X), Pixels(control.Y), Pixels(control.W),
+                       Pixels(control.H),
+                       SWP_NOZORDER | SWP_NOACTIVATE | SWP_FRAMECHANGED | keepSize);
+        ::SendMessageW(child, WM_SETFONT, reinterpret_cast<WPARAM>(SystemFont()), FALSE);
+        child = ::GetWindow(child, GW_HWNDNEXT);
+    }
+}
+
+// Position 0, 0 leaves the place to us: the face centred on the parent's, else on the screen.
+// Other positions count from the parent's top left corner.
+void PlaceDialog(::HWND dialog, const DialogTemplate& dialogTemplate, ::HWND parent) {
+    const int w = Pixels(dialogTemplate.W);
+    const int h = Pixels(dialogTemplate.H);
+    RECT area{0, 0, ::GetSystemMetrics(SM_CXSCREEN), ::GetSystemMetrics(SM_CYSCREEN)};
+    if (parent) {
+        const ::HWND frame = ::GetAncestor(parent, GA_ROOT);
+        ::GetClientRect(frame, &area);
+        ::MapWindowPoints(frame, nullptr, reinterpret_cast<POINT*>(&area), 2);
+    }
+    const bool centred = dialogTemplate.X == 0 && dialogTemplate.Y == 0;
+    const int x =
+        area.left + (centred ? (area.right - area.left - w) / 2 : Pixels(dialogTemplate.X));
+    const int y =
+        area.top + (centred ? (area.bottom - area.top - h) / 2 : Pixels(dialogTemplate.Y));
+    RECT frame{x, y, x + w, y + h};
+    ::AdjustWindowRectEx(&frame, DWORD(::GetWindowLongW(dialog, GWL_STYLE)), FALSE,
+                         DWORD(::GetWindowLongW(dialog, GWL_EXSTYLE)));
+    ::SetWindowPos(dialog, nullptr, frame.left, frame.top, frame.right - frame.left,
+                   frame.bottom - frame.top, SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+} // namespace
+
+void LayOut(::HWND dialog, const DialogTemplate& dialogTemplate, ::HWND parent) {
+    LayOutControls(dialog, dialogTemplate);
+    PlaceDialog(dialog, dialogTemplate, parent);
+}
+
+} // namespace kronvel

@@ -1,0 +1,14 @@
+#pragma once
+// Internal: a dialog of the dialog manager laid out as in the X11 build. One dialog unit is 2
+// pixels across and 2 down, whatever font the dialog manager measured its units with (9 x 16
+// pixels for Wine's system font, which would make a unit 2.25 pixels across), so at its start
+// the dialog and every control are put in pixels: the dialog at the template's place from the
+// parent's top left corner, or centred on the parent (else on the screen) at 0, 0.
+#include "platform/resources.h"
+#include "platform/win32/windows_api.h"
+
+namespace kronvel {
+
+void LayOut(::HWND dialog, const DialogTemplate& dialogTemplate, ::HWND parent);
+
+} // namespace kronvel

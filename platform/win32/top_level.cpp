@@ -1,0 +1,76 @@
+#include "platform/win32/top_level.h"
+
+#include "platform/gdi.h"
+#include "platform/resource_lookup.h"
+#include "platform/win32/bitmaps.h"
+#include "platform/win32/gdi_native.h"
+#include "platform/win32/text.h"
+#include "platform/win32/window.h"
+#include "platform/window_registry.h"
+
+#include <map>
+#include <string>
+
+namespace kronvel {
+namespace {
+
+void PaintCycle(Window& window, ::HWND native) {
+    PAINTSTRUCT paint;
+    ::HDC nativeDc = BeginPaint(native, &paint); // erases with the class background first
+    const HDC dc = AdoptDC(window.HWindow, nativeDc);
+    WindowRegistry::Paint(window, dc);
+    ReleaseDC(window.HWindow, dc);
+    EndPaint(native, &paint);
+}
+
+LRESULT CALLBACK TopLevelProcedure(::HWND native, UINT number, WPARAM wParam, LPARAM lParam) {
+    if (number == WM_PAINT) {
+        if (Window* window = WindowRegistry::Find(HandleOf(native))) {
+            PaintCycle(*window, native);
+            return 0;
+        }
+    }
+    if (DeliverNative(native, number, wParam, lParam)) {
+        return 0;
+    }
+    // A window of ours closes only through its object, never by the system's own destruction.
+    if (number == WM_CLOSE) {
+        return 0;
+    }
+    return DefWindowProcW(native, number, wParam, lParam);
+}
+
+::HICON ClassIcon(uint16_t icon) {
+    if (::HICON made = FindIcon(icon ? icon : IconBitmapId())) {
+        return made;
+    }
+    return LoadIconW(nullptr, reinterpret_cast<LPCWSTR>(IDI_APPLICATION));
+}
+
+} // namespace
+
+const wchar_t* TopLevelClass(Window& window) {
+    // Our own prefix keeps the names apart from the controls' and the dialogs' classes.
+    static std::map<std::string, std::wstring, std::less<>> registered;
+    if (const auto found = registered.find(window.ClassName()); found != registered.end()) {
+        return found->second.c_str();
+    }
+    const WindowClass& described = WindowRegistry::ClassOf(window);
+    std::wstring name = L"Kronvel." + Widen(window.ClassName());
+    WNDCLASSEXW windowClass{};
+    windowClass.cbSize = sizeof windowClass;
+    windowClass.style = described.Style;
+    windowClass.lpfnWndProc = TopLevelProcedure;
+    windowClass.hInstance = ModuleInstance();
+    windowClass.hIcon = ClassIcon(described.Icon);
+    windowClass.hCursor = LoadCursorW(nullptr, reinterpret_cast<LPCWSTR>(IDC_ARROW));
+    windowClass.hbrBackground = static_cast<::HBRUSH>(NativeObject(described.Background));
+    windowClass.lpszClassName = name.c_str();
+    if (!RegisterClassExW(&windowClass)) {
+        return nullptr;
+    }
+    return registered.emplace(std::string(window.ClassName()), std::move(name))
+        .first->second.c_str();
+}
+
+} // namespace kronvel

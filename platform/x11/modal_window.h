@@ -1,0 +1,19 @@
+#pragma once
+// Internal: how a modal window of ours (a dialog, the file dialog, a message box) shows to the
+// window manager.
+#include "platform/handles.h"
+
+#include <FL/Fl_Window.H>
+
+namespace kronvel {
+
+// The top-level window of the window object's widget; nullptr for none.
+Fl_Window* OwnerWindow(HWND owner);
+
+// Shows the modal window as a dialog: fixed at its size, transient for `owner` (nullptr: for no
+// window), of the dialog type, and without the minimize and maximize functions. A window manager
+// that minimizes it anyway (openbox offers that for every dialog) gets it back at once: the
+// program would be left locked behind a dialog that nothing shows.
+void ShowModalWindow(Fl_Window& window, Fl_Window* owner);
+
+} // namespace kronvel

@@ -1,0 +1,132 @@
+// The bar and its dialogs under a real window manager: openbox, on a display of its own.
+#include "tests/e2e/bar_fixture.h"
+
+#include <chrono>
+#include <cstdlib>
+#include <thread>
+
+namespace kronvel::e2e {
+namespace {
+
+const std::string SetupName = "Setup Kronvel";
+
+// What xprop says of one property of the window, after "NAME(TYPE) = " or "NAME(TYPE): "; ""
+// when the window has none.
+std::string PropertyOf(const std::string& window, const std::string& name) {
+    const std::string said = Shell("xprop -id " + window + " " + name + " 2>/dev/null");
+    const auto type = said.find(')');
+    if (type == std::string::npos || type + 4 > said.size())
+        return "";
+    const auto value = said[type + 1] == ':' ? type + 3 : type + 4;
+    return said.substr(value, said.find('\n') - value);
+}
+
+// The frame that the window manager put around the window: left, right, top, bottom.
+std::vector<int> FrameOf(const std::string& window) {
+    std::vector<int> sides;
+    const std::string extents = PropertyOf(window, "_NET_FRAME_EXTENTS");
+    for (const char* at = extents.c_str(); *at;) {
+        char* end = nullptr;
+        sides.push_back(int(std::strtol(at, &end, 10)));
+        at = *end ? end + 1 : end;
+    }
+    return sides;
+}
+
+class UnderOpenbox : public BarTest {
+  protected:
+    void SetUp() override { ASSERT_TRUE(desktop.Managed()) << "openbox did not come up"; }
+    ~UnderOpenbox() override { Bar.reset(); } // while its display is there
+
+    std::string OpenSetup(const std::string& bar) {
+        ClickInWindow(bar, SetupX, ButtonY);
+        return WaitForWindow(SetupName);
+    }
+
+    OpenboxDisplay desktop;
+};
+
+TEST_F(UnderOpenbox, BarIsUndecoratedAtItsStoredPlaceAndADragSavesWhereItIsLeft) {
+    std::string bar = StartBar();
+    ASSERT_FALSE(bar.empty());
+    ClickInWindow(bar, CloseX, ButtonY);
+    ASSERT_EQ(Bar->WaitForExit(), 0);
+    auto record = ReadBytes(ConfigFile());
+    ASSERT_EQ(record.size(), 128u);
+    record[WindowXOffset] = 300 & 0xFF; // (300, 200) as an earlier run left it
+    record[WindowXOffset + 1] = 300 >> 8;
+    record[WindowYOffset] = 200;
+    record[WindowYOffset + 1] = 0;
+    WriteBytes(ConfigFile(), record);
+
+    SaveCounter saves(StartDir, "kv.cfg");
+    bar = StartBar();
+    ASSERT_FALSE(bar.empty());
+    const Geometry stored = WindowGeometry(bar);
+    EXPECT_EQ(stored.X, 300);
+    EXPECT_EQ(stored.Y, 200);
+    EXPECT_EQ(stored.W, 370);
+    EXPECT_EQ(stored.H, 23);
+    EXPECT_EQ(FrameOf(bar), (std::vector<int>{0, 0, 0, 0}));
+
+    PressAndMove(300 + 100, 200 + 10, 300 + 100 + 200, 200 + 10 + 150);
+    EXPECT_TRUE(WaitUntil(Patience, [&] {
+        const Geometry moved = WindowGeometry(bar);
+        return moved.X == 500 && moved.Y == 350;
+    })) << "the bar does not follow the pointer";
+    ReleaseButton();
+    ASSERT_TRUE(WaitUntil(Patience, [&] { return saves.Count() == 1; }));
+    record = ReadBytes(ConfigFile());
+    EXPECT_EQ(Word(record, WindowXOffset), 500);
+    EXPECT_EQ(Word(record, WindowYOffset), 350);
+}
+
+TEST_F(UnderOpenbox, SetupIsAFramedDialogTransientForTheBarThatMinimizingDoesNotHide) {
+    const std::string bar = StartBar();
+    ASSERT_FALSE(bar.empty());
+    const std::string setup = OpenSetup(bar);
+    ASSERT_FALSE(setup.empty());
+
+    const std::vector<int> frame = FrameOf(setup);
+    ASSERT_EQ(frame.size(), 4u);
+    EXPECT_GT(frame[2], 0) << "no title bar";
+    const std::string owner = PropertyOf(setup, "WM_TRANSIENT_FOR");
+    EXPECT_EQ(std::strtoul(owner.substr(owner.find('#') + 1).c_str(), nullptr, 0), std::stoul(bar));
+    EXPECT_EQ(PropertyOf(setup, "_NET_WM_WINDOW_TYPE"), "_NET_WM_WINDOW_TYPE_DIALOG");
+    // The Motif hints name the functions one by one, and minimize (8) and maximize (16) not.
+    const std::string motif = PropertyOf(setup, "_MOTIF_WM_HINTS");
+    const long flags = std::strtol(motif.c_str(), nullptr, 0);
+    const long functions = std::strtol(motif.substr(motif.find(',') + 1).c_str(), nullptr, 0);
+    EXPECT_TRUE(flags & 1) << motif;
+    EXPECT_EQ(functions & (1 | 8 | 16), 0) << motif;
+    const std::string actions = PropertyOf(setup, "_NET_WM_ALLOWED_ACTIONS");
+    EXPECT_NE(actions.find("_NET_WM_ACTION_MOVE"), std::string::npos) << actions;
+    EXPECT_EQ(actions.find("MAXIMIZE"), std::string::npos) << actions;
+    EXPECT_EQ(actions.find("RESIZE"), std::string::npos) << actions;
+
+    // openbox offers every dialog the minimize button; pressed, it gives the dialog back at once
+    // instead of leaving the bar locked behind nothing.
+    Shell("xdotool windowminimize " + setup);
+    std::this_thread::sleep_for(std::chrono::seconds(1));
+    EXPECT_TRUE(WindowVisible(SetupName));
+    EXPECT_TRUE(WindowVisible(BarName));
+
+    PressKeys(setup, "Escape");
+    EXPECT_TRUE(WaitForWindowGone(SetupName));
+    EXPECT_TRUE(Bar->Running());
+}
+
+TEST_F(UnderOpenbox, CloseWhileSetupIsOpenEndsItThenSavesOnceAndEndsWithCodeZero) {
+    SaveCounter saves(StartDir, "kv.cfg");
+    const std::string bar = StartBar();
+    ASSERT_FALSE(bar.empty());
+    ASSERT_FALSE(OpenSetup(bar).empty());
+    AskWindowManagerToClose(bar);
+    EXPECT_TRUE(WaitForWindowGone(SetupName));
+    EXPECT_EQ(Bar->WaitForExit(), 0);
+    EXPECT_EQ(saves.Count(), 1);
+    EXPECT_EQ(ReadBytes(ConfigFile()).size(), 128u);
+}
+
+} // namespace
+} // namespace kronvel::e2e

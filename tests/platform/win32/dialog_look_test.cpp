@@ -1,0 +1,194 @@
+// The two real dialogs on the screen under Wine: their size in pixels, where every control sits,
+// and where their decorations and pictures land, read back from the window. The pictures stay in
+// the build directory for a look by eye.
+#include "platform/dialog.h"
+#include "platform/resources.h"
+#include "platform/styles.h"
+#include "resources/dialog_templates.h"
+#include "resources/resources.h"
+#include "tests/platform/dialog_driver.h"
+#include "tests/platform/win32/dialog_user.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdint>
+#include <fstream>
+#include <optional>
+#include <string>
+#include <thread>
+#include <utility>
+#include <vector>
+
+namespace kronvel {
+namespace {
+
+constexpr uint32_t Face = 0xC0C0C0;
+constexpr uint32_t Shadow = 0x808080;
+constexpr uint32_t Light = 0xFFFFFF;
+
+// The dialog's client area as it shows, and where its controls are in it, in template order.
+struct Shot {
+    int Width = 0;
+    int Height = 0;
+    std::vector<uint32_t> Pixels; // 0xRRGGBB, rows top down
+    std::vector<RECT> Controls;
+
+    POINT Origin{}; // of the client area on the screen
+
+    uint32_t At(int x, int y) const { return Pixels[std::size_t(y) * std::size_t(Width) + x]; }
+
+    // For a look by eye: a 32-bit BMP file.
+    void Save(const std::string& path) const {
+        std::ofstream file(path, std::ios::binary);
+        const uint32_t size = uint32_t(Pixels.size() * 4);
+        const uint32_t header[] = {
+            size + 54, 0, 54, 40, uint32_t(Width), uint32_t(-Height), 1 | 32 << 16, 0, size,
+            0,         0, 0,  0};
+        file.write("BM", 2);
+        file.write(reinterpret_cast<const char*>(header), sizeof header);
+        file.write(reinterpret_cast<const char*>(Pixels.data()), std::streamsize(size));
+    }
+};
+
+// What still waits to be painted is painted first, by the dialog's own thread.
+Shot Take(::HWND dialog) {
+    ::RedrawWindow(dialog, nullptr, nullptr, RDW_UPDATENOW | RDW_ALLCHILDREN);
+    Shot shot;
+    RECT client;
+    ::GetClientRect(dialog, &client);
+    shot.Width = client.right;
+    shot.Height = client.bottom;
+    ::ClientToScreen(dialog, &shot.Origin);
+    const ::HDC screen = ::GetDC(dialog);
+    const ::HDC memory = ::CreateCompatibleDC(screen);
+    BITMAPINFO info{};
+    info.bmiHeader = {
+        sizeof(BITMAPINFOHEADER), shot.Width, -shot.Height, 1, 32, BI_RGB, 0, 0, 0, 0, 0};
+    void* bits = nullptr;
+    const HBITMAP picture = ::CreateDIBSection(memory, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+    const ::HGDIOBJ old = ::SelectObject(memory, picture);
+    ::BitBlt(memory, 0, 0, shot.Width, shot.Height, screen, 0, 0, SRCCOPY);
+    ::GdiFlush();
+    const auto* pixels = static_cast<const uint32_t*>(bits);
+    for (std::size_t i = 0; i < std::size_t(shot.Width) * std::size_t(shot.Height); ++i)
+        shot.Pixels.push_back(pixels[i] & 0xFFFFFF);
+    ::SelectObject(memory, old);
+    ::DeleteObject(picture);
+    ::DeleteDC(memory);
+    ::ReleaseDC(dialog, screen);
+    for (::HWND c = ::GetWindow(dialog, GW_CHILD); c; c = ::GetWindow(c, GW_HWNDNEXT)) {
+        RECT place;
+        ::GetWindowRect(c, &place);
+        ::MapWindowPoints(nullptr, dialog, reinterpret_cast<POINT*>(&place), 2);
+        shot.Controls.push_back(place);
+    }
+    return shot;
+}
+
+class DialogLook : public testing::Test {
+  protected:
+    static void SetUpTestSuite() { UseResources(KronvelResources()); }
+
+    // Runs the dialog until its picture is taken, then closes it with Escape.
+    static std::optional<Shot> Run(const char* resource, const wchar_t* caption,
+                                   Window* parent = nullptr) {
+        std::optional<Shot> shot;
+        Dialog dialog(parent, resource);
+        test::Driver user([&] {
+            test::Play(caption, [&](const test::User& user) {
+                const ::HWND window = user.Window();
+                // Shown is not yet drawn: take the picture again until it stays the same, for a
+                // while.
+                for (int tries = 0; tries < 100; ++tries) {
+                    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+                    Shot again = Take(window);
+                    const bool same = shot && again.Pixels == shot->Pixels;
+                    shot = std::move(again);
+                    if (same)
+                        break;
+                }
+                shot->Save(std::string("Z:" KRONVEL_BINARY_DIR "/win32_dialog_") + resource +
+                           ".bmp");
+                user.Keys({VK_ESCAPE});
+            });
+        });
+        EXPECT_EQ(dialog.Execute(), IDCANCEL);
+        return shot;
+    }
+};
+
+// One dialog unit is two pixels each way, for the dialog and every control; a bitmap button
+// takes its picture's size instead.
+void ExpectPlaces(const Shot& shot, const DialogTemplate& dialog) {
+    EXPECT_EQ(shot.Width, 2 * dialog.W);
+    EXPECT_EQ(shot.Height, 2 * dialog.H);
+    ASSERT_EQ(shot.Controls.size(), dialog.Controls.size());
+    for (std::size_t i = 0; i < shot.Controls.size(); ++i) {
+        const ControlTemplate& control = dialog.Controls[i];
+        const RECT& place = shot.Controls[i];
+        SCOPED_TRACE(testing::Message() << "control " << control.Id << " " << control.Text);
+        EXPECT_EQ(place.left, 2 * control.X);
+        EXPECT_EQ(place.top, 2 * control.Y);
+        if (control.Class == "BorBtn" && (control.Style & BBS_BITMAP))
+            continue;
+        EXPECT_EQ(place.right - place.left, 2 * control.W);
+        EXPECT_EQ(place.bottom - place.top, 2 * control.H);
+    }
+}
+
+TEST_F(DialogLook, SetupReadsAsTwoGroupsOverTheButtonRow) {
+    const auto shot = Run("SETUP", L"Setup Kronvel");
+    ASSERT_TRUE(shot);
+    ExpectPlaces(*shot, SetupTemplate);
+    EXPECT_EQ(shot->At(3, 3), Face);
+    // "Show Item" from x 14, "Play Wave (or Beep)" up to x 393, engraved.
+    EXPECT_EQ(shot->At(14, 120), Shadow);
+    EXPECT_EQ(shot->At(15, 120), Light);
+    EXPECT_EQ(shot->At(392, 100), Shadow);
+    EXPECT_EQ(shot->At(393, 100), Light);
+    // The divider above the button row, and the one between the logo and the buttons.
+    EXPECT_EQ(shot->At(200, 232), Shadow);
+    EXPECT_EQ(shot->At(200, 233), Light);
+    EXPECT_EQ(shot->At(65, 260), Shadow);
+    EXPECT_EQ(shot->At(66, 260), Light);
+    // The wave path field, white in a thin black border, right of the Browse button, which is
+    // raised in the face colour.
+    EXPECT_EQ(shot->At(204, 156), 0xFFFFFFu);
+    EXPECT_EQ(shot->At(184, 156), 0x000000u);
+    EXPECT_EQ(shot->At(185, 156), 0xFFFFFFu);
+    EXPECT_EQ(shot->At(171, 155), Face);
+    EXPECT_EQ(shot->At(160, 155), 0xF5F5F5u);
+    EXPECT_EQ(shot->At(183, 155), 0x000000u);
+}
+
+// At position 0, 0 the dialog's face is centred on its parent's, as the bar's dialogs are.
+TEST_F(DialogLook, CentredOnTheParent) {
+    Window parent(nullptr, "Parent");
+    parent.Attr.Style = WS_POPUP;
+    parent.Attr.X = 100;
+    parent.Attr.Y = 200;
+    parent.Attr.W = 370;
+    parent.Attr.H = 23;
+    ASSERT_TRUE(parent.Create());
+    parent.Show();
+    const auto shot = Run("SETUP", L"Setup Kronvel", &parent);
+    ASSERT_TRUE(shot);
+    EXPECT_EQ(shot->Origin.x, 100 + (370 - 404) / 2);
+    EXPECT_EQ(shot->Origin.y, 200 + (23 - 280) / 2);
+}
+
+TEST_F(DialogLook, AboutFramesTheTextsAboveBannerAndOk) {
+    const auto shot = Run("ABOUT", L"About Kronvel");
+    ASSERT_TRUE(shot);
+    ExpectPlaces(*shot, AboutTemplate);
+    EXPECT_EQ(shot->At(100, 14), Shadow);
+    EXPECT_EQ(shot->At(100, 15), Light);
+    // The banner's dark blue ground at the bottom left.
+    const uint32_t banner = shot->At(2, 188);
+    EXPECT_GT(banner & 0xFF, banner >> 16) << std::hex << banner;
+    EXPECT_NE(shot->At(200, 210), 0xFFFFFFu);
+}
+
+} // namespace
+} // namespace kronvel
