@@ -408,7 +408,8 @@ TEST_P(ClosingTheMainWindow, EndsTheRunAsCancelAndTheWindowGoesAfterTheHandler) 
             ADD_FAILURE() << GetParam().Showing << " did not show";
             return;
         }
-        std::system((std::string(KRONVEL_CLOSE_REQUEST_TOOL) + " " + *mainWindow).c_str());
+        if (std::system((std::string(KRONVEL_CLOSE_REQUEST_TOOL) + " " + *mainWindow).c_str()) != 0)
+            ADD_FAILURE() << "the close request was not sent";
         // A lost close request would leave the run going: the test then ends it itself.
         const std::string showing =
             std::string("search --onlyvisible --name '^") + GetParam().Showing + "$'";
