@@ -169,23 +169,20 @@ TEST_F(SimulatedDay, ChimesEveryQuarterHourOnceAndStaysTheSame) {
     EXPECT_LE(last.Memory.Resident - first.Memory.Resident, 512 + first.Memory.Resident / 100)
         << "resident memory grew from " << first.Memory.Resident << " kB to "
         << last.Memory.Resident;
-    // And what the chimes brought in has gone again each time. The private pages that the bar
-    // only reads are shared whenever another test runs a copy of it, so only the written ones
-    // count (ProcessMemory).
+    // And what the chimes brought in has gone again each time: the bar's resident memory, and
+    // its anonymous memory for the private part, which other programs cannot move (ProcessMemory).
     ASSERT_GT(idle.Resident, 0) << "no figures before the first chime";
     for (const auto& [hour, sample] : hourly) {
         ExpectNearIdle(sample.Memory.Resident, idle.Resident, "resident memory", hour);
-        ExpectNearIdle(sample.Memory.PrivateDirty, idle.PrivateDirty, "private memory written",
-                       hour);
+        ExpectNearIdle(sample.Memory.Anonymous, idle.Anonymous, "anonymous memory", hour);
     }
 #endif
-    std::printf("%zu sounds in %.1f simulated hours; peak %ld kB; idle %ld kB, %ld kB written; "
+    std::printf("%zu sounds in %.1f simulated hours; peak %ld kB; idle %ld kB, %ld kB anonymous; "
                 "at seven past each hour:",
-                chimes.size(), hours, StatusKilobytes(bar, "VmHWM"), idle.Resident,
-                idle.PrivateDirty);
+                chimes.size(), hours, StatusKilobytes(bar, "VmHWM"), idle.Resident, idle.Anonymous);
     for (const auto& [hour, sample] : hourly)
-        std::printf(" %d:07 %ld kB, %ld kB written, %d fds;", hour, sample.Memory.Resident,
-                    sample.Memory.PrivateDirty, sample.Descriptors);
+        std::printf(" %d:07 %ld kB, %ld kB anonymous, %d fds;", hour, sample.Memory.Resident,
+                    sample.Memory.Anonymous, sample.Descriptors);
     std::printf("\n");
 
     SendCloseRequest(window);

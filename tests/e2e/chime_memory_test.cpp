@@ -1,7 +1,6 @@
-// What the bar holds once its chimes have ended: its resident memory and what it has written
-// come back to what they were before the first chime, chime after chime. (The private memory
-// that it has only read, pages of its program's file, falls and rises as the other tests start
-// and end copies of the same program, so it says nothing here.)
+// What the bar holds once its chimes have ended: its resident and its anonymous memory come back
+// to what they were before the first chime, chime after chime. (Its private memory counts pages
+// of files too, which fall and rise with what the suite's other tests run: ProcessMemory.)
 #include "core/config_record.h"
 #include "tests/e2e/bar_fixture.h"
 
@@ -43,7 +42,7 @@ TEST_F(ChimeMemory, EachChimeLeavesTheBarAsItWasBeforeTheFirst) {
     const ProcessMemory idle = MemoryOf(bar);
     ASSERT_TRUE(audio.NewOpens().empty()) << "the bar came up too late to see it idle";
     ASSERT_GT(idle.Resident, 0);
-    ASSERT_GT(idle.PrivateDirty, 0);
+    ASSERT_GT(idle.Anonymous, 0);
 
     // Half-way between two chimes, the last one has long ended.
     for (int chime = 1; chime <= Chimes; ++chime) {
@@ -54,18 +53,18 @@ TEST_F(ChimeMemory, EachChimeLeavesTheBarAsItWasBeforeTheFirst) {
         ASSERT_TRUE(WaitUntil(Patience, [&] { return ChildrenOf(bar).empty(); }))
             << "the player of chime " << chime << " did not end";
         const ProcessMemory after = MemoryOf(bar);
-        std::printf("after chime %d: %ld kB resident, %ld kB private, %ld kB of it written "
+        std::printf("after chime %d: %ld kB resident, %ld kB private, %ld kB anonymous "
                     "(idle %ld kB, %ld kB, %ld kB)\n",
-                    chime, after.Resident, after.Private, after.PrivateDirty, idle.Resident,
-                    idle.Private, idle.PrivateDirty);
+                    chime, after.Resident, after.Private, after.Anonymous, idle.Resident,
+                    idle.Private, idle.Anonymous);
 #if !defined(__SANITIZE_ADDRESS__)
         // Within 5 % of the idle figure, or 300 kB when that is more. Under the address
         // sanitizer its own allocator and bookkeeping grow by themselves, so only the plain
         // build says what the bar keeps.
         EXPECT_LE(after.Resident - idle.Resident, std::max(idle.Resident / 20, 300L))
             << "resident memory after chime " << chime;
-        EXPECT_LE(after.PrivateDirty - idle.PrivateDirty, std::max(idle.PrivateDirty / 20, 300L))
-            << "private memory written after chime " << chime;
+        EXPECT_LE(after.Anonymous - idle.Anonymous, std::max(idle.Anonymous / 20, 300L))
+            << "anonymous memory after chime " << chime;
 #endif
     }
     EXPECT_TRUE(Bar->Running()) << Bar->StandardError();

@@ -146,8 +146,8 @@ ProcessMemory MemoryOf(pid_t pid) {
             memory.Resident = kilobytes;
         if (key == "Pss:")
             memory.Proportional = kilobytes;
-        if (key == "Private_Dirty:")
-            memory.PrivateDirty = kilobytes;
+        if (key == "Anonymous:")
+            memory.Anonymous = kilobytes;
         if (key == "Private_Clean:" || key == "Private_Dirty:")
             memory.Private = std::max(memory.Private, 0L) + kilobytes;
     }

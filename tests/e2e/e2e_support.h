@@ -53,13 +53,14 @@ class BarProcess {
 };
 
 // A process's memory, in kB, from /proc/PID/smaps_rollup; -1 where it cannot be read.
-// Private_Clean counts pages of files that no other process maps at the moment, so it falls and
-// rises as other copies of the same program come and go; Private_Dirty, what the process wrote,
-// is its own whatever runs beside it.
+// Private_Clean and Private_Dirty count pages of files too, whose state other processes move: in
+// the suite the bar's private dirty memory once stood a megabyte higher for an hour, its resident
+// memory the same. Its anonymous memory (heap, stacks, its copies of data it wrote) moves only
+// with what the process itself does.
 struct ProcessMemory {
     long Resident = -1;     // Rss
     long Private = -1;      // Private_Clean + Private_Dirty
-    long PrivateDirty = -1; // Private_Dirty
+    long Anonymous = -1;    // Anonymous
     long Proportional = -1; // Pss
 };
 ProcessMemory MemoryOf(pid_t pid);
