@@ -2,6 +2,7 @@
 #include "platform/dialog.h"
 #include "platform/directory.h"
 #include "platform/file_dialog.h"
+#include "tests/platform/accented_text.h"
 #include "tests/platform/dialog_driver.h"
 
 #include <gtest/gtest.h>
@@ -102,13 +103,10 @@ TEST_F(FileOpenDialog, CancelWithoutOpeningLeavesTheDirectory) {
 // even byte, so the 79th byte falls inside one and the path is cut before it.
 TEST_F(FileOpenDialog, PathIsCutTo79BytesAndNeverInsideACharacter) {
     ASSERT_EQ(root.string().size(), 24u);
-    std::string accents;
-    for (int i = 0; i < 40; ++i)
-        accents += "é";
     const struct {
         std::string Typed;
         std::size_t Kept;
-    } cases[] = {{std::string(90, 'x'), 79}, {"x" + accents, 78}};
+    } cases[] = {{std::string(90, 'x'), 79}, {"x" + test::Accents(40), 78}};
     for (const auto& c : cases) {
         EXPECT_EQ(Run({"key End", "type " + c.Typed, "key Return"}), IDOK);
         EXPECT_EQ(Name(), (root / c.Typed).string().substr(0, c.Kept));

@@ -6,6 +6,7 @@
 #include "platform/resources.h"
 #include "platform/styles.h"
 #include "platform/timer.h"
+#include "tests/platform/accented_text.h"
 #include "tests/platform/desktop_test_objects.h"
 #include "tests/platform/dialog_driver.h"
 
@@ -23,6 +24,7 @@
 namespace kronvel {
 namespace {
 
+using test::Accents;
 using test::ActOn;
 using test::Driver;
 
@@ -219,14 +221,6 @@ TEST_F(DialogTransfer, TypingIsLimitedToTextSizeMinusOne) {
               IDOK);
     EXPECT_EQ(std::string(buffer.Short, 4), std::string("123\0", 4));
     EXPECT_EQ(std::string(buffer.Long, 20), std::string(LongText, 19) + '\0');
-}
-
-// "é" is two bytes of UTF-8.
-std::string Accents(int count) {
-    std::string text;
-    for (int i = 0; i < count; ++i)
-        text += "é";
-    return text;
 }
 
 struct ByteLimitCase {

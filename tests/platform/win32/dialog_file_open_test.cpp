@@ -1,6 +1,7 @@
 // The common File Open dialog under Wine, driven with real input in a directory of our own.
 #include "platform/dialog.h"
 #include "platform/file_dialog.h"
+#include "tests/platform/accented_text.h"
 #include "tests/platform/dialog_driver.h"
 #include "tests/platform/win32/dialog_user.h"
 

@@ -5,6 +5,7 @@
 #include "platform/resources.h"
 #include "platform/styles.h"
 #include "platform/timer.h"
+#include "tests/platform/accented_text.h"
 #include "tests/platform/dialog_driver.h"
 #include "tests/platform/win32/dialog_user.h"
 
