@@ -4,13 +4,13 @@
 #include "platform/file_dialog.h"
 #include "tests/platform/accented_text.h"
 #include "tests/platform/dialog_driver.h"
+#include "tests/platform/dialog_file_open_fixture.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
 #include <string>
 #include <vector>
 
@@ -23,22 +23,12 @@ using test::Driver;
 
 constexpr const char* Caption = "File Open";
 
-class FileOpenDialog : public testing::Test {
+class FileOpenDialog : public test::FileOpenFixture {
   protected:
     void SetUp() override {
         char pattern[] = "/tmp/kronvel-open-XXXXXX";
         ASSERT_NE(mkdtemp(pattern), nullptr);
-        root = pattern;
-        fs::create_directory(root / "Sub");
-        for (const char* file : {"Bird.WAV", "chime.wav", "notes.txt", "Sub/Low.wav"})
-            std::ofstream(root / file) << "RIFF";
-        startDir = fs::current_path();
-        fs::current_path(root);
-    }
-
-    void TearDown() override {
-        fs::current_path(startDir);
-        fs::remove_all(root);
+        UseDirectory(pattern);
     }
 
     // Runs the dialog over a buffer holding "*.wav" while the user types `commands`.
@@ -51,12 +41,6 @@ class FileOpenDialog : public testing::Test {
         });
         return ExecFileOpenDialog(nullptr, name);
     }
-
-    std::string Name() const { return name; }
-
-    fs::path root;
-    fs::path startDir;
-    char name[80] = "*.wav";
 };
 
 TEST_F(FileOpenDialog, OkGivesTheFullPathWithTheExtensionAdded) {
