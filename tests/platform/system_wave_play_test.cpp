@@ -1,8 +1,8 @@
 #include "platform/mci.h"
 #include "platform/window.h"
 
-#include "tests/platform/system_temp_dir.h"
 #include "tests/platform/system_wave_files.h"
+#include "tests/platform/system_wave_notices.h"
 #include "tests/platform/system_wave_player.h"
 
 #include <csignal>
@@ -15,29 +15,15 @@
 namespace kronvel {
 namespace {
 
-namespace fs = std::filesystem;
-
-struct Notice {
-    uint16_t Code;
-    uint16_t Device;
-    bool operator==(const Notice&) const = default;
-};
-
 // Playback through SDL's disk driver, which writes what it plays to a file; the notifications
 // come to a real window through its message queue.
-class SystemWavePlay : public ::testing::Test {
+class SystemWavePlay : public WaveNoticeTest {
   protected:
     void SetUp() override {
         setenv("SDL_AUDIODRIVER", "disk", 1);
         setenv("SDL_DISKAUDIOFILE", (temp / "played.raw").c_str(), 1);
-        fs::current_path(temp.path);
         UseBuiltWavePlayer();
-        window.Attr.W = 100;
-        window.Attr.H = 20;
-        window.OnMessage(MM_MCINOTIFY, [this](Message& message) {
-            notices.push_back({message.WParam, uint16_t(message.LParam & 0xFFFF)});
-        });
-        ASSERT_TRUE(window.Create());
+        WaveNoticeTest::SetUp();
     }
 
     uint16_t Open(const WaveFormat& format, const std::vector<uint8_t>& data) {
@@ -47,16 +33,6 @@ class SystemWavePlay : public ::testing::Test {
         MCI_SET_PARMS set{0, MCI_FORMAT_SAMPLES, 0};
         EXPECT_EQ(mciSendCommand(open.wDeviceID, MCI_SET, MCI_SET_TIME_FORMAT, &set), 0u);
         return open.wDeviceID;
-    }
-
-    uint32_t Play(uint16_t id, uint32_t flags = MCI_NOTIFY) {
-        MCI_PLAY_PARMS play{MakeLong(window.HWindow, 0), 0, 0};
-        return mciSendCommand(id, MCI_PLAY, flags, &play);
-    }
-
-    static uint32_t Send(uint16_t id, uint16_t command) {
-        MCI_GENERIC_PARMS generic{0};
-        return mciSendCommand(id, command, MCI_WAIT, &generic);
     }
 
     bool PumpUntil(const std::function<bool()>& done) {
@@ -77,10 +53,6 @@ class SystemWavePlay : public ::testing::Test {
             PumpMessages(0.05);
         }
     }
-
-    TempDir temp;
-    Window window{nullptr, "notified"};
-    std::vector<Notice> notices;
 };
 
 TEST_F(SystemWavePlay, PlaysTheWholeFileThenNotifiesOnceAndLetsTheDeviceGo) {
