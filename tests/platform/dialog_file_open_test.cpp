@@ -90,7 +90,7 @@ TEST_F(FileOpenDialog, PathIsCutTo79BytesAndNeverInsideACharacter) {
     const struct {
         std::string Typed;
         std::size_t Kept;
-    } cases[] = {{std::string(90, 'x'), 79}, {"x" + test::Accents(40), 78}};
+    } cases[] = {{std::string(90, 'x'), 79}, {std::string("x").append(test::Accents(40)), 78}};
     for (const auto& c : cases) {
         EXPECT_EQ(Run({"key End", "type " + c.Typed, "key Return"}), IDOK);
         EXPECT_EQ(Name(), (root / c.Typed).string().substr(0, c.Kept));
