@@ -1,13 +1,19 @@
-// Measures how long a chime takes to reach the sound device, from the chime step of the tick that
-// found a chime minute: its first look into DIRECTORY (the wave listing, or the wave file itself).
-// Prints three times in microseconds on one line: SDL's disk audio device opened, its first write
-// to AUDIO-FILE-NAME, and the chime's first sound reaching the device. Prints nothing when no
-// chime came in time.
+// Measures how long a chime takes to reach the sound, from the chime step of the tick that found
+// a chime minute: its first look into DIRECTORY (the wave listing, or the wave file itself).
+// Prints nothing when no chime came in time.
 //
-// The disk device takes one buffer at a time at the pace of the sound, so the sample at frame F
-// of its stream reaches it F / rate seconds after the device opened. Its writes go through a
-// stdio buffer, which is why the first write comes later than the first buffer.
-// Usage: audio_start_probe DIRECTORY AUDIO-FILE-NAME SECONDS
+// disk AUDIO-FILE-NAME: SDL's disk audio device writes to that file in DIRECTORY. Prints three
+// times in microseconds on one line: the device opened, its first write, and the chime's first
+// sound reaching the device. The disk device takes one buffer at a time at the pace of the
+// sound, so the sample at frame F of its stream reaches it F / rate seconds after the device
+// opened. Its writes go through a stdio buffer, which is why the first write comes later than
+// the first buffer.
+//
+// recorded: standard input is what a recorder of the sound server's sink takes, as 16-bit
+// samples, as they come. Prints one time in microseconds: the chime's first sound arriving
+// there, less the silence that the wave itself begins with.
+// Usage: audio_start_probe DIRECTORY SECONDS disk AUDIO-FILE-NAME
+//        audio_start_probe DIRECTORY SECONDS recorded
 #include <chrono>
 #include <cstdint>
 #include <cstdio>
@@ -84,16 +90,48 @@ long long Micros(Clock::duration span) {
     return std::chrono::duration_cast<std::chrono::microseconds>(span).count();
 }
 
+// Whether a recording, 16-bit samples as they arrive, has come to anything but silence.
+class Recording {
+  public:
+    // Reads what has come; true once a frame that is not silence is among it.
+    bool Take(int input) {
+        unsigned char bytes[4096];
+        const ssize_t length = read(input, bytes, sizeof bytes);
+        ended = length <= 0;
+        for (ssize_t at = 0; at < length; ++at) {
+            pending.push_back(bytes[at]);
+            if (pending.size() == 2) {
+                sounding = sounding || (pending[0] | pending[1]) != 0;
+                pending.clear();
+            }
+        }
+        return sounding;
+    }
+    // From now on only what comes later counts.
+    void Forget() { sounding = false; }
+    // The recorder has stopped.
+    bool Ended() const { return ended; }
+
+  private:
+    Bytes pending;
+    bool sounding = false;
+    bool ended = false;
+};
+
 } // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 4) {
-        std::fputs("usage: audio_start_probe DIRECTORY AUDIO-FILE-NAME SECONDS\n", stderr);
+    const bool disk = argc == 5 && std::strcmp(argv[3], "disk") == 0;
+    const bool recorded = argc == 4 && std::strcmp(argv[3], "recorded") == 0;
+    if (!disk && !recorded) {
+        std::fputs("usage: audio_start_probe DIRECTORY SECONDS disk AUDIO-FILE-NAME\n"
+                   "       audio_start_probe DIRECTORY SECONDS recorded\n",
+                   stderr);
         return 2;
     }
     const std::string directory = argv[1];
-    const std::string audio = argv[2];
-    const auto deadline = Clock::now() + std::chrono::duration<double>(std::atof(argv[3]));
+    const auto deadline = Clock::now() + std::chrono::duration<double>(std::atof(argv[2]));
+    const std::string audio = disk ? argv[4] : "";
     const int watch = inotify_init1(IN_CLOEXEC);
     if (watch < 0 || inotify_add_watch(watch, directory.c_str(), IN_OPEN | IN_MODIFY) < 0) {
         std::perror("audio_start_probe");
@@ -102,15 +140,17 @@ int main(int argc, char** argv) {
     std::puts("watching");
     std::fflush(stdout);
 
-    std::optional<Clock::time_point> listed, looked, deviceOpened, written;
+    std::optional<Clock::time_point> listed, looked, deviceOpened, written, heard;
     std::string waveName;
-    while (!written && Clock::now() < deadline) {
-        pollfd ready{watch, POLLIN, 0};
-        if (poll(&ready, 1, 100) <= 0)
+    Recording recording;
+    while (!written && !heard && Clock::now() < deadline) {
+        const int input = recorded && !recording.Ended() ? STDIN_FILENO : -1;
+        pollfd ready[] = {{watch, POLLIN, 0}, {input, POLLIN, 0}};
+        if (poll(ready, 2, 100) <= 0)
             continue;
-        alignas(inotify_event) char buffer[4096];
-        const ssize_t length = read(watch, buffer, sizeof buffer);
         const Clock::time_point now = Clock::now();
+        alignas(inotify_event) char buffer[4096];
+        const ssize_t length = ready[0].revents ? read(watch, buffer, sizeof buffer) : 0;
         for (char* at = buffer; at < buffer + length;) {
             const auto* event = reinterpret_cast<const inotify_event*>(at);
             at += sizeof(inotify_event) + event->len;
@@ -124,19 +164,32 @@ int main(int argc, char** argv) {
                 looked = listed && now - *listed < std::chrono::seconds(1) ? *listed : now;
                 waveName = name;
             }
-            if (looked && (event->mask & IN_OPEN) && name == audio)
+            if (disk && looked && (event->mask & IN_OPEN) && name == audio)
                 deviceOpened = now;
             if (deviceOpened && !written && (event->mask & IN_MODIFY) && name == audio)
                 written = now;
         }
+        // Whatever sounded before the chime step is not the chime.
+        if (ready[1].revents && recording.Take(STDIN_FILENO)) {
+            if (looked)
+                heard = now;
+            else
+                recording.Forget();
+        }
     }
-    if (!written)
+    if (!written && !heard)
         return 1;
 
     const auto wave = ReadWave(directory + "/" + waveName);
     const auto waveStart = wave ? FirstSoundFrame(wave->samples, *wave) : std::nullopt;
     if (!waveStart)
         return 1;
+    if (heard) {
+        const auto lead = std::chrono::duration<double>(double(*waveStart) / wave->rate);
+        std::printf("%lld\n",
+                    Micros(*heard - *looked - std::chrono::duration_cast<Clock::duration>(lead)));
+        return 0;
+    }
     // The stream written so far may still end before the sound: wait for it, to a bound.
     std::optional<size_t> streamStart;
     while (!(streamStart = FirstSoundFrame(ReadAll(directory + "/" + audio), *wave)) &&

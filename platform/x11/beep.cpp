@@ -1,42 +1,13 @@
 #include "platform/beep.h"
 
-#include "platform/x11/wave_playback.h"
+#include "platform/x11/wave_player.h"
 
 #include <FL/fl_ask.H>
 #include <FL/x.H>
-#include <algorithm>
-#include <cmath>
-#include <cstring>
-#include <numbers>
 
 namespace kronvel {
 
 namespace {
-
-constexpr int TONE_RATE = 22050;
-constexpr double TONE_PITCH = 880.0; // Hz
-constexpr double TONE_SECONDS = 0.15;
-constexpr double TONE_RAMP_SECONDS = 0.01; // soft edges, so the tone does not click
-constexpr double TONE_LOUDNESS = 0.3;
-
-// A short sine tone, mono, 16-bit.
-WaveSound MakeTone() {
-    WaveSound tone;
-    tone.Format.freq = TONE_RATE;
-    tone.Format.format = AUDIO_S16SYS;
-    tone.Format.channels = 1;
-    int frames = int(TONE_RATE * TONE_SECONDS);
-    int rampFrames = int(TONE_RATE * TONE_RAMP_SECONDS);
-    tone.Samples.resize(std::size_t(frames) * sizeof(int16_t));
-    for (int frame = 0; frame < frames; ++frame) {
-        double ramp =
-            std::min({1.0, double(frame) / rampFrames, double(frames - frame) / rampFrames});
-        double wave = std::sin(2 * std::numbers::pi * TONE_PITCH * frame / TONE_RATE);
-        auto sample = int16_t(std::lround(wave * ramp * TONE_LOUDNESS * INT16_MAX));
-        std::memcpy(tone.Samples.data() + frame * sizeof sample, &sample, sizeof sample);
-    }
-    return tone;
-}
 
 // The X bell, where the desktop has a display open.
 bool RingBell() {
@@ -50,10 +21,16 @@ bool RingBell() {
 } // namespace
 
 bool MessageBeep(uint32_t) {
-    static const WaveSound tone = MakeTone();
-    static std::unique_ptr<WavePlayback> beeping;
-    beeping = WavePlayback::Start(tone, nullptr);
-    return beeping != nullptr || RingBell();
+    // A tone still sounding gives way to the new one.
+    static std::unique_ptr<WavePlayer> beeping;
+    beeping.reset();
+    uint32_t error = 0;
+    beeping = WavePlayer::ForTone(error);
+    if (beeping && beeping->Play(nullptr)) {
+        return true;
+    }
+    beeping.reset();
+    return RingBell();
 }
 
 } // namespace kronvel

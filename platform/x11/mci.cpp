@@ -1,12 +1,12 @@
 #include "platform/mci.h"
 
-#include "platform/x11/audio_output.h"
-#include "platform/x11/sdl_library.h"
+#include "platform/directory.h"
 #include "platform/x11/wave_devices.h"
 
 #include <algorithm>
 #include <cctype>
 #include <filesystem>
+#include <memory>
 #include <string>
 
 namespace kronvel {
@@ -41,16 +41,15 @@ uint32_t Open(uint16_t, uint32_t flags, void* params) {
     if (!IsFile(name)) {
         return MCIERR_FILE_NOT_FOUND;
     }
-    // Without SDL nothing is decoded and nothing plays, as on a machine without sound hardware.
-    if (Sdl() == nullptr) {
-        return MCIERR_HARDWARE;
+    // The player decodes the whole file before the open succeeds, so that a file that cannot
+    // be played fails the open.
+    std::string file = name.starts_with('/') ? name : GetCurrentDirectory() + "/" + name;
+    uint32_t error = 0;
+    std::unique_ptr<WavePlayer> player = WavePlayer::ForWave(file, error);
+    if (!player) {
+        return error;
     }
-    StartAudio();
-    std::optional<WaveSound> sound = LoadWaveSound(name);
-    if (!sound) {
-        return MCIERR_INVALID_FILE;
-    }
-    open->wDeviceID = AddWaveDevice(std::move(*sound));
+    open->wDeviceID = AddWaveDevice(std::move(file), std::move(player));
     return 0;
 }
 
@@ -89,7 +88,7 @@ uint32_t Play(uint16_t deviceId, uint32_t flags, void* params) {
         }
         window = HWND(play->dwCallback & 0xFFFF);
     }
-    return device->Play(window) ? 0 : MCIERR_HARDWARE;
+    return device->Play(window);
 }
 
 uint32_t Stop(uint16_t deviceId, uint32_t, void*) {

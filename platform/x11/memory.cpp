@@ -1,10 +1,13 @@
 #include "platform/memory.h"
 
+#include <chrono>
 #include <cstdlib>
 #include <fcntl.h>
+#include <optional>
 #include <string_view>
 #include <sys/sysinfo.h>
 #include <unistd.h>
+#include <utility>
 
 namespace kronvel {
 
@@ -58,26 +61,46 @@ SystemFigures ReadSystemFigures() {
             int64_t(figures.freeswap) * figures.mem_unit};
 }
 
+struct MemoryFigures {
+    int64_t Free;
+    int64_t LargestBlock;
+};
+
+MemoryFigures ReadFigures() {
+    MemoryTable table;
+    const int64_t available = table.Bytes("MemAvailable");
+    const int64_t swap = table.Bytes("SwapFree");
+    if (available < 0 || swap < 0) {
+        const SystemFigures system = ReadSystemFigures();
+        return {system.Free + system.Swap, available < 0 ? system.Free : available};
+    }
+    return {available + swap, available};
+}
+
+// A tick asks for the free memory and then for the largest block: the second takes the reading
+// of the first, so that the table is read once a tick. A reading younger than a second belongs
+// to the same tick, as ticks are seconds apart.
+struct HandedOn {
+    MemoryFigures Figures;
+    std::chrono::steady_clock::time_point Taken;
+};
+std::optional<HandedOn> handedOn;
+constexpr std::chrono::seconds SAME_TICK{1};
+
 } // namespace
 
 int64_t ReadFreeMemory() {
-    MemoryTable table;
-    int64_t available = table.Bytes("MemAvailable");
-    int64_t swap = table.Bytes("SwapFree");
-    if (available < 0 || swap < 0) {
-        SystemFigures figures = ReadSystemFigures();
-        return figures.Free + figures.Swap;
-    }
-    return available + swap;
+    const MemoryFigures figures = ReadFigures();
+    handedOn = HandedOn{figures, std::chrono::steady_clock::now()};
+    return figures.Free;
 }
 
 int64_t ReadLargestFreeBlock() {
-    MemoryTable table;
-    int64_t available = table.Bytes("MemAvailable");
-    if (available < 0) {
-        return ReadSystemFigures().Free;
+    const std::optional<HandedOn> reading = std::exchange(handedOn, std::nullopt);
+    if (reading && std::chrono::steady_clock::now() - reading->Taken < SAME_TICK) {
+        return reading->Figures.LargestBlock;
     }
-    return available;
+    return ReadFigures().LargestBlock;
 }
 
 } // namespace kronvel

@@ -20,32 +20,49 @@ void Notify(HWND window, uint16_t code, uint16_t id) {
 
 } // namespace
 
-WaveDevice::WaveDevice(uint16_t id, WaveSound sound) : id(id), sound(std::move(sound)) {}
+WaveDevice::WaveDevice(uint16_t id, std::string file, std::unique_ptr<WavePlayer> player)
+    : id(id), file(std::move(file)), player(std::move(player)) {}
 
-bool WaveDevice::Play(HWND notifyWindow) {
-    Stop(MCI_NOTIFY_SUPERSEDED);
-    window = notifyWindow;
-    WavePlayback::EndHandler onEnd;
-    if (window != 0) {
-        onEnd = [window = window, id = id] { Notify(window, MCI_NOTIFY_SUCCESSFUL, id); };
+uint32_t WaveDevice::Play(HWND notifyWindow) {
+    // A player plays once: a later play takes a new one, on the same file.
+    if (!player || player->Played()) {
+        Stop(MCI_NOTIFY_SUPERSEDED);
+        uint32_t error = 0;
+        player = WavePlayer::ForWave(file, error);
+        if (!player) {
+            return error;
+        }
     }
-    playback = WavePlayback::Start(sound, std::move(onEnd));
-    return playback != nullptr;
+    window = notifyWindow;
+    WavePlayer::EndHandler onEnd;
+    if (window != 0) {
+        onEnd = [window = window, id = id](bool complete) {
+            Notify(window, complete ? MCI_NOTIFY_SUCCESSFUL : MCI_NOTIFY_FAILURE, id);
+        };
+    }
+    if (!player->Play(std::move(onEnd))) {
+        player.reset();
+        return MCIERR_HARDWARE;
+    }
+    return 0;
 }
 
 void WaveDevice::Stop(uint16_t code) {
-    if (playback && playback->Stop() && window != 0) {
+    if (!player || !player->Played()) {
+        return; // a player that has the sound ready stays ready
+    }
+    if (player->Stop() && window != 0) {
         Notify(window, code, id);
     }
-    playback.reset();
+    player.reset();
 }
 
-uint16_t AddWaveDevice(WaveSound sound) {
+uint16_t AddWaveDevice(std::string file, std::unique_ptr<WavePlayer> player) {
     static uint16_t lastId = 0;
     do {
         ++lastId;
     } while (lastId == 0 || Devices().contains(lastId));
-    Devices()[lastId] = std::make_unique<WaveDevice>(lastId, std::move(sound));
+    Devices()[lastId] = std::make_unique<WaveDevice>(lastId, std::move(file), std::move(player));
     return lastId;
 }
 

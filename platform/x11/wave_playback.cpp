@@ -6,6 +6,8 @@
 #include <bit>
 #include <cstdint>
 #include <cstring>
+#include <sys/eventfd.h>
+#include <unistd.h>
 
 namespace kronvel {
 
@@ -24,26 +26,28 @@ Uint16 BufferFrames(int rate) {
 
 } // namespace
 
-WavePlayback::WavePlayback(const WaveSound& sound, EndHandler onEnd)
-    : sound(sound), onEnd(std::move(onEnd)) {}
+WavePlayback::WavePlayback(const WaveSound& sound)
+    : sound(sound), endSignal(eventfd(0, EFD_CLOEXEC)) {}
 
 WavePlayback::~WavePlayback() {
-    Stop();
+    if (device != 0) {
+        SDL_CloseAudioDevice(device);
+    }
+    close(endSignal);
 }
 
-std::unique_ptr<WavePlayback> WavePlayback::Start(const WaveSound& sound, EndHandler onEnd) {
-    std::unique_ptr<WavePlayback> playback(new WavePlayback(sound, std::move(onEnd)));
+std::unique_ptr<WavePlayback> WavePlayback::Start(const WaveSound& sound) {
+    std::unique_ptr<WavePlayback> playback(new WavePlayback(sound));
     SDL_AudioSpec output = sound.Format;
     output.samples = BufferFrames(sound.Format.freq);
     output.callback = Feed;
     output.userdata = playback.get();
     playback->device = OpenOutput(output);
-    if (playback->device == 0) {
+    if (playback->device == 0 || playback->endSignal < 0) {
         return nullptr;
     }
     playback->silence = output.silence;
-    playback->watcher = std::thread(&WavePlayback::Watch, playback.get());
-    StartOutput(playback->device);
+    SDL_PauseAudioDevice(playback->device, 0);
     return playback;
 }
 
@@ -58,34 +62,8 @@ void WavePlayback::Feed(void* self, Uint8* stream, int length) {
     playback.position += count;
     if (left == 0 && !playback.drainSeen) {
         playback.drainSeen = true;
-        std::lock_guard guard(playback.lock);
-        playback.drained = true;
-        playback.changed.notify_one();
+        eventfd_write(playback.endSignal, 1);
     }
-}
-
-void WavePlayback::Watch() {
-    std::unique_lock guard(lock);
-    changed.wait(guard, [this] { return drained || stopping; });
-    ended = !stopping;
-    guard.unlock();
-    CloseOutput(device);
-    if (ended && onEnd) {
-        onEnd();
-    }
-}
-
-bool WavePlayback::Stop() {
-    if (!watcher.joinable()) {
-        return false;
-    }
-    {
-        std::lock_guard guard(lock);
-        stopping = true;
-    }
-    changed.notify_one();
-    watcher.join();
-    return !ended;
 }
 
 } // namespace kronvel

@@ -15,7 +15,7 @@ struct WaveSound {
 };
 
 // The sound of a RIFF WAVE file, decoded; none when the file is no wave that can be played:
-// unreadable, malformed, truncated, or without channels, rate or samples; none without SDL.
+// unreadable, malformed, truncated, or without channels, rate or samples.
 std::optional<WaveSound> LoadWaveSound(const std::string& name);
 
 } // namespace kronvel

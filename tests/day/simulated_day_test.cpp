@@ -1,6 +1,7 @@
 // Hours of the bar's life under a fast clock: every quarter hour chimes exactly once and no
-// other moment does, the line keeps changing with the minute, memory and descriptors stay flat,
-// and at the end the bar still answers a close request and saves.
+// other moment does, the line keeps changing with the minute, memory and descriptors stay flat
+// and near what they were before the first chime, and at the end the bar still answers a close
+// request and saves.
 //   KRONVEL_DAY_HOURS  simulated hours (default 6; 24 is a whole day)
 //   KRONVEL_DAY_RATE   simulated seconds per real second (default 90)
 #include "core/config_record.h"
@@ -8,13 +9,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
 #include <map>
 #include <sstream>
-#include <sys/inotify.h>
 #include <thread>
 #include <time.h>
 #include <unistd.h>
@@ -34,42 +35,6 @@ double Setting(const char* name, double fallback) {
     const char* value = std::getenv(name);
     return value ? std::atof(value) : fallback;
 }
-
-// The moments a file is opened for writing and closed again, as they happen.
-class OpenWatch {
-  public:
-    OpenWatch(const fs::path& directory, const std::string& name) : name(name) {
-        watch = inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
-        inotify_add_watch(watch, directory.c_str(), IN_OPEN | IN_CLOSE_WRITE);
-    }
-    ~OpenWatch() { close(watch); }
-    OpenWatch(const OpenWatch&) = delete;
-    OpenWatch& operator=(const OpenWatch&) = delete;
-
-    // Reads what happened since the last call: the opens, each at the moment of reading.
-    std::vector<Clock::time_point> NewOpens() {
-        std::vector<Clock::time_point> opens;
-        alignas(inotify_event) char buffer[4096];
-        for (ssize_t length; (length = read(watch, buffer, sizeof buffer)) > 0;) {
-            for (char* at = buffer; at < buffer + length;) {
-                const auto* event = reinterpret_cast<const inotify_event*>(at);
-                if (event->len > 0 && name == event->name) {
-                    if (event->mask & IN_OPEN)
-                        opens.push_back(Clock::now());
-                    if (event->mask & IN_CLOSE_WRITE)
-                        ++Closes;
-                }
-                at += sizeof(inotify_event) + event->len;
-            }
-        }
-        return opens;
-    }
-    int Closes = 0;
-
-  private:
-    int watch = -1;
-    std::string name;
-};
 
 long StatusKilobytes(pid_t pid, const std::string& field) {
     std::ifstream status("/proc/" + std::to_string(pid) + "/status");
@@ -107,9 +72,17 @@ int OpenDescriptors(pid_t pid) {
 }
 
 struct Sample {
-    long ResidentKb;
+    ProcessMemory Memory;
     int Descriptors;
 };
+
+#if !defined(__SANITIZE_ADDRESS__)
+// Back where it was before the chimes: within 5 % of the idle figure, or 300 kB when that is more.
+void ExpectNearIdle(long figure, long idle, const char* what, int hour) {
+    EXPECT_LE(figure - idle, std::max(idle * 5 / 100, 300L))
+        << what << " at " << hour << ":07 is " << figure << " kB, idle it was " << idle << " kB";
+}
+#endif
 
 class SimulatedDay : public BarTest {};
 
@@ -143,6 +116,7 @@ TEST_F(SimulatedDay, ChimesEveryQuarterHourOnceAndStaysTheSame) {
     const Geometry line{4 + 4, 4 + 4, 296, 15};
 
     std::vector<double> chimes;
+    ProcessMemory idle;           // the last figures half a minute before the first chime
     std::map<int, Sample> hourly; // seven past each hour from the first chime on, when none plays
     std::vector<Image> lines;
     double nextLine = 0;
@@ -155,8 +129,10 @@ TEST_F(SimulatedDay, ChimesEveryQuarterHourOnceAndStaysTheSame) {
             nextLine = now + 90;
         }
         const int hour = int(now) / 3600;
+        if (now < FirstChime - 30)
+            idle = MemoryOf(bar);
         if (now >= FirstChime && int(now) % 3600 >= 7 * 60 && !hourly.contains(hour))
-            hourly[hour] = {StatusKilobytes(bar, "VmRSS"), OpenDescriptors(bar)};
+            hourly[hour] = {MemoryOf(bar), OpenDescriptors(bar)};
         std::this_thread::sleep_for(std::chrono::milliseconds(5));
     }
     for (const auto moment : audio.NewOpens())
@@ -190,13 +166,23 @@ TEST_F(SimulatedDay, ChimesEveryQuarterHourOnceAndStaysTheSame) {
     // Half a megabyte and a hundredth of slack for the allocator. Under the address sanitizer
     // its own allocator and bookkeeping grow by themselves, so only the plain build says what
     // the bar keeps.
-    EXPECT_LE(last.ResidentKb - first.ResidentKb, 512 + first.ResidentKb / 100)
-        << "resident memory grew from " << first.ResidentKb << " kB to " << last.ResidentKb;
+    EXPECT_LE(last.Memory.Resident - first.Memory.Resident, 512 + first.Memory.Resident / 100)
+        << "resident memory grew from " << first.Memory.Resident << " kB to "
+        << last.Memory.Resident;
+    // And what the chimes brought in has gone again each time: the bar's resident memory, and
+    // its anonymous memory for the private part, which other programs cannot move (ProcessMemory).
+    ASSERT_GT(idle.Resident, 0) << "no figures before the first chime";
+    for (const auto& [hour, sample] : hourly) {
+        ExpectNearIdle(sample.Memory.Resident, idle.Resident, "resident memory", hour);
+        ExpectNearIdle(sample.Memory.Anonymous, idle.Anonymous, "anonymous memory", hour);
+    }
 #endif
-    std::printf("%zu sounds in %.1f simulated hours; peak %ld kB; at seven past each hour:",
-                chimes.size(), hours, StatusKilobytes(bar, "VmHWM"));
+    std::printf("%zu sounds in %.1f simulated hours; peak %ld kB; idle %ld kB, %ld kB anonymous; "
+                "at seven past each hour:",
+                chimes.size(), hours, StatusKilobytes(bar, "VmHWM"), idle.Resident, idle.Anonymous);
     for (const auto& [hour, sample] : hourly)
-        std::printf(" %d:07 %ld kB %d fds;", hour, sample.ResidentKb, sample.Descriptors);
+        std::printf(" %d:07 %ld kB, %ld kB anonymous, %d fds;", hour, sample.Memory.Resident,
+                    sample.Memory.Anonymous, sample.Descriptors);
     std::printf("\n");
 
     SendCloseRequest(window);

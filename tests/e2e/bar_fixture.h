@@ -37,11 +37,12 @@ class BarTest : public ::testing::Test {
 
     // Starts the bar and waits for its window; the window id, or empty when none came. The
     // window of a bar that ended before must be gone first, or it would be found instead.
-    std::string StartBar(const std::string& fakeTime = "") {
+    std::string StartBar(const std::string& fakeTime = "",
+                         const std::vector<std::string>& soundServer = {}) {
         Bar.reset();
         if (!WaitForWindowGone(BarName))
             return "";
-        Bar = std::make_unique<BarProcess>(StartDir, fakeTime);
+        Bar = std::make_unique<BarProcess>(StartDir, fakeTime, soundServer);
         return WaitForWindow(BarName);
     }
 

@@ -2,6 +2,7 @@
 #include "tests/e2e/bar_fixture.h"
 
 #include <chrono>
+#include <csignal>
 #include <cstring>
 #include <dirent.h>
 #include <fnmatch.h>
@@ -12,22 +13,6 @@ namespace kronvel::e2e {
 namespace {
 
 namespace fs = std::filesystem;
-
-// At least a tenth of a second of the level, read as 16-bit or as float samples.
-bool Holds(const std::vector<uint8_t>& audio, int16_t level) {
-    int asShort = 0, asFloat = 0;
-    for (std::size_t at = 0; at + 4 <= audio.size(); at += 2) {
-        int16_t sample;
-        std::memcpy(&sample, &audio[at], 2);
-        asShort += std::abs(sample - level) < 300;
-        if (at % 4 == 0) {
-            float value;
-            std::memcpy(&value, &audio[at], 4);
-            asFloat += std::abs(value - level / 32768.0f) < 0.01f;
-        }
-    }
-    return asShort > 2205 || asFloat > 2205;
-}
 
 // The "*.wav" entries in the order the directory keeps them.
 std::vector<std::string> WaveListing(const fs::path& directory) {
@@ -61,6 +46,29 @@ TEST_F(Chime, FirstChimeMinutePlaysTheFirstListedWaveOnce) {
     const auto audio = ReadBytes(Bar->AudioFile());
     EXPECT_TRUE(Holds(audio, first));
     EXPECT_FALSE(Holds(audio, second)) << "a second chime played in the same minute";
+}
+
+// Alive, and not only a process that has ended and waits to be reaped.
+bool Alive(pid_t pid) {
+    const auto stat = ReadBytes("/proc/" + std::to_string(pid) + "/stat");
+    const std::string text(stat.begin(), stat.end());
+    return !text.empty() && text[text.rfind(')') + 2] != 'Z';
+}
+
+// The signals that end a program still end the bar while a chime plays, and its player with it.
+TEST_F(Chime, TermAndInterruptEndTheBarAndItsPlayerDuringAChime) {
+    WriteLevelWave(StartDir / "long.wav", 12000, 30);
+    for (const int signal : {SIGTERM, SIGINT}) {
+        SCOPED_TRACE(strsignal(signal));
+        ASSERT_FALSE(StartBar("@2026-05-03 10:15:00").empty());
+        std::vector<pid_t> players;
+        ASSERT_TRUE(
+            WaitUntil(Patience, [&] { return !(players = ChildrenOf(Bar->Pid())).empty(); }));
+        kill(Bar->Pid(), signal);
+        EXPECT_EQ(Bar->WaitForExit(), 128 + signal);
+        EXPECT_TRUE(WaitUntil(Patience, [&] { return !Alive(players[0]); }))
+            << "the player plays on after the bar";
+    }
 }
 
 } // namespace

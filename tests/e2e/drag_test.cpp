@@ -1,10 +1,10 @@
 // Moving the bar by dragging it, and keeping its place.
-#include "tests/e2e/bar_fixture.h"
+#include "tests/e2e/first_run_record.h"
 
 namespace kronvel::e2e {
 namespace {
 
-class Dragging : public BarTest {};
+class Dragging : public FirstRunTest {};
 
 TEST_F(Dragging, BarFollowsThePointerAndTheReleaseSavesThePlace) {
     SaveCounter saves(StartDir, "kv.cfg");
@@ -64,12 +64,8 @@ TEST_F(Dragging, PlacePartlyOffTheScreenIsKeptForTheNextStart) {
 // Settings kept in a folder of their own and linked: the bar starts where the linked file says,
 // and the save after a drag rewrites that file, not the link.
 TEST_F(Dragging, LinkedConfigFileIsReadAndSavedThroughItsLink) {
-    std::string bar = StartBar();
-    ASSERT_FALSE(bar.empty());
-    ClickInWindow(bar, CloseX, ButtonY);
-    ASSERT_EQ(Bar->WaitForExit(), 0);
-    auto record = ReadBytes(ConfigFile());
-    ASSERT_EQ(record.size(), 128u);
+    std::vector<uint8_t> record;
+    ASSERT_NO_FATAL_FAILURE(RecordOfAFirstRun(record));
     record[WindowXOffset] = 40;
     record[WindowYOffset] = 50;
     const std::filesystem::path dotfiles = Dir.Path() / "dotfiles";
@@ -79,7 +75,7 @@ TEST_F(Dragging, LinkedConfigFileIsReadAndSavedThroughItsLink) {
     std::filesystem::create_symlink("../dotfiles/kv.cfg", ConfigFile());
 
     SaveCounter saves(dotfiles, "kv.cfg");
-    bar = StartBar();
+    const std::string bar = StartBar();
     ASSERT_FALSE(bar.empty());
     const Geometry start = WindowGeometry(bar);
     EXPECT_EQ(start.X, 40);

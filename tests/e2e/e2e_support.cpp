@@ -1,9 +1,12 @@
 #include "tests/e2e/e2e_support.h"
 
+#include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <fcntl.h>
 #include <fstream>
 #include <iterator>
@@ -40,6 +43,14 @@ std::string Number(double seconds) {
     return std::to_string(int(seconds + 0.999));
 }
 
+// libfaketime keeps a semaphore and a segment per process and only a normal exit removes them.
+void RemoveFaketimeLeftovers(pid_t pid) {
+    const std::string id = std::to_string(pid);
+    std::error_code ignored;
+    fs::remove("/dev/shm/sem.faketime_sem_" + id, ignored);
+    fs::remove("/dev/shm/faketime_shm_" + id, ignored);
+}
+
 } // namespace
 
 TempDir::TempDir() {
@@ -54,7 +65,8 @@ TempDir::~TempDir() {
     fs::remove_all(path, ignored);
 }
 
-BarProcess::BarProcess(const fs::path& startDir, const std::string& fakeTime)
+BarProcess::BarProcess(const fs::path& startDir, const std::string& fakeTime,
+                       const std::vector<std::string>& soundServer)
     : logDir(startDir.parent_path()) {
     const std::string program = KRONVEL_BINARY_DIR "/kronvel";
     const std::string errors = (logDir / "stderr.txt").string();
@@ -66,8 +78,14 @@ BarProcess::BarProcess(const fs::path& startDir, const std::string& fakeTime)
         _exit(126);
     const int errorFile = open(errors.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
     dup2(errorFile, STDERR_FILENO);
-    setenv("SDL_AUDIODRIVER", "disk", 1);
-    setenv("SDL_DISKAUDIOFILE", audio.c_str(), 1);
+    if (soundServer.empty()) {
+        setenv("SDL_AUDIODRIVER", "disk", 1);
+        setenv("SDL_DISKAUDIOFILE", audio.c_str(), 1);
+    } else {
+        unsetenv("SDL_AUDIODRIVER");
+        for (const std::string& setting : soundServer)
+            putenv(strdup(setting.c_str()));
+    }
     if (!fakeTime.empty()) {
         setenv("LD_PRELOAD", KRONVEL_LIBFAKETIME, 1);
         setenv("FAKETIME", fakeTime.c_str(), 1);
@@ -85,14 +103,9 @@ BarProcess::BarProcess(const fs::path& startDir, const std::string& fakeTime)
 
 BarProcess::~BarProcess() {
     if (Running()) {
-        const std::string id = std::to_string(pid);
         kill(pid, SIGKILL);
         waitpid(pid, nullptr, 0);
-        // libfaketime keeps a semaphore and a segment per process and only a normal exit
-        // removes them.
-        std::error_code ignored;
-        fs::remove("/dev/shm/sem.faketime_sem_" + id, ignored);
-        fs::remove("/dev/shm/faketime_shm_" + id, ignored);
+        RemoveFaketimeLeftovers(pid);
     }
 }
 
@@ -104,6 +117,8 @@ bool BarProcess::Running() {
     if (ended == 0)
         return true;
     exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+    if (WIFSIGNALED(status))
+        RemoveFaketimeLeftovers(pid);
     pid = -1;
     return false;
 }
@@ -116,6 +131,39 @@ int BarProcess::WaitForExit(double seconds) {
 std::string BarProcess::StandardError() const {
     std::ifstream in(logDir / "stderr.txt");
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+ProcessMemory MemoryOf(pid_t pid) {
+    std::ifstream rollup("/proc/" + std::to_string(pid) + "/smaps_rollup");
+    ProcessMemory memory;
+    for (std::string line; std::getline(rollup, line);) {
+        std::istringstream fields(line);
+        std::string key;
+        long kilobytes = 0;
+        if (!(fields >> key >> kilobytes))
+            continue; // the heading line
+        if (key == "Rss:")
+            memory.Resident = kilobytes;
+        if (key == "Pss:")
+            memory.Proportional = kilobytes;
+        if (key == "Anonymous:")
+            memory.Anonymous = kilobytes;
+        if (key == "Private_Clean:" || key == "Private_Dirty:")
+            memory.Private = std::max(memory.Private, 0L) + kilobytes;
+    }
+    return memory;
+}
+
+std::vector<pid_t> ChildrenOf(pid_t pid) {
+    std::vector<pid_t> children;
+    std::error_code error;
+    const fs::path tasks = "/proc/" + std::to_string(pid) + "/task";
+    for (const auto& task : fs::directory_iterator(tasks, error)) {
+        std::ifstream list(task.path() / "children");
+        for (pid_t child; list >> child;)
+            children.push_back(child);
+    }
+    return children;
 }
 
 // As tools/with-display starts it: a free display number of its own choosing, and no reset when
@@ -325,6 +373,33 @@ int SaveCounter::Count() {
     return count;
 }
 
+OpenWatch::OpenWatch(const fs::path& directory, const std::string& name) : name(name) {
+    watch = inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+    inotify_add_watch(watch, directory.c_str(), IN_OPEN | IN_CLOSE_WRITE);
+}
+
+OpenWatch::~OpenWatch() {
+    close(watch);
+}
+
+std::vector<std::chrono::steady_clock::time_point> OpenWatch::NewOpens() {
+    std::vector<std::chrono::steady_clock::time_point> opens;
+    alignas(inotify_event) char buffer[4096];
+    for (ssize_t length; (length = read(watch, buffer, sizeof buffer)) > 0;) {
+        for (char* at = buffer; at < buffer + length;) {
+            const auto* event = reinterpret_cast<const inotify_event*>(at);
+            if (event->len > 0 && name == event->name) {
+                if (event->mask & IN_OPEN)
+                    opens.push_back(std::chrono::steady_clock::now());
+                if (event->mask & IN_CLOSE_WRITE)
+                    ++Closes;
+            }
+            at += sizeof(inotify_event) + event->len;
+        }
+    }
+    return opens;
+}
+
 std::vector<uint8_t> ReadBytes(const fs::path& file) {
     std::ifstream in(file, std::ios::binary);
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
@@ -335,8 +410,8 @@ void WriteBytes(const fs::path& file, const std::vector<uint8_t>& bytes) {
     out.write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
 }
 
-void WriteLevelWave(const fs::path& file, int16_t level) {
-    const uint32_t rate = 22050, samples = rate / 2, dataSize = samples * 2;
+void WriteLevelWave(const fs::path& file, int16_t level, double seconds) {
+    const uint32_t rate = 22050, samples = uint32_t(rate * seconds), dataSize = samples * 2;
     std::ofstream out(file, std::ios::binary);
     auto put = [&](uint32_t value, int size) {
         for (int i = 0; i < size; ++i)
@@ -356,6 +431,21 @@ void WriteLevelWave(const fs::path& file, int16_t level) {
     put(dataSize, 4);
     for (uint32_t i = 0; i < samples; ++i)
         put(uint16_t(level), 2);
+}
+
+bool Holds(const std::vector<uint8_t>& audio, int16_t level) {
+    int asShort = 0, asFloat = 0;
+    for (std::size_t at = 0; at + 4 <= audio.size(); at += 2) {
+        int16_t sample;
+        std::memcpy(&sample, &audio[at], 2);
+        asShort += std::abs(sample - level) < 300;
+        if (at % 4 == 0) {
+            float value;
+            std::memcpy(&value, &audio[at], 4);
+            asFloat += std::abs(value - level / 32768.0f) < 0.01f;
+        }
+    }
+    return asShort > 2205 || asFloat > 2205;
 }
 
 bool WaitUntil(double seconds, const std::function<bool()>& done) {

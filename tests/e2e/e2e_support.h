@@ -1,6 +1,7 @@
 #pragma once
 // The real program as a user starts it: its own process in a fresh directory, found and driven
 // on the test's display with xdotool, its screen read back with ImageMagick.
+#include <chrono>
 #include <cstdint>
 #include <filesystem>
 #include <functional>
@@ -27,9 +28,13 @@ class TempDir {
 
 // build/kronvel started in `startDir`, with SDL's disk audio writing into the test's directory.
 // `fakeTime`, when given, is a libfaketime specification (FAKETIME) for the whole process.
+// `soundServer`, when given, holds the NAME=VALUE settings that lead a client to a sound server
+// (SoundServer::ClientEnvironment): the bar then plays there, as on a desktop, without SDL's
+// disk audio.
 class BarProcess {
   public:
-    BarProcess(const std::filesystem::path& startDir, const std::string& fakeTime = "");
+    BarProcess(const std::filesystem::path& startDir, const std::string& fakeTime = "",
+               const std::vector<std::string>& soundServer = {});
     ~BarProcess(); // a program still running is killed
     BarProcess(const BarProcess&) = delete;
     BarProcess& operator=(const BarProcess&) = delete;
@@ -46,6 +51,21 @@ class BarProcess {
     pid_t pid = -1;
     int exitCode = -1;
 };
+
+// A process's memory, in kB, from /proc/PID/smaps_rollup; -1 where it cannot be read.
+// Private_Clean and Private_Dirty count pages of files too, whose state other processes move: in
+// the suite the bar's private dirty memory once stood a megabyte higher for an hour, its resident
+// memory the same. Its anonymous memory (heap, stacks, its copies of data it wrote) moves only
+// with what the process itself does.
+struct ProcessMemory {
+    long Resident = -1;     // Rss
+    long Private = -1;      // Private_Clean + Private_Dirty
+    long Anonymous = -1;    // Anonymous
+    long Proportional = -1; // Pss
+};
+ProcessMemory MemoryOf(pid_t pid);
+// The processes that `pid` has started and not yet reaped.
+std::vector<pid_t> ChildrenOf(pid_t pid);
 
 // A display of its own, an Xvfb that openbox manages, for as long as the object lives; DISPLAY
 // names it meanwhile, for the programs the test starts.
@@ -123,11 +143,31 @@ class SaveCounter {
     bool written = false;
 };
 
+// The moments one file is opened and closed after writing, as they happen.
+class OpenWatch {
+  public:
+    OpenWatch(const std::filesystem::path& directory, const std::string& name);
+    ~OpenWatch();
+    OpenWatch(const OpenWatch&) = delete;
+    OpenWatch& operator=(const OpenWatch&) = delete;
+
+    // Reads what happened since the last call: the opens, each at the moment of reading.
+    std::vector<std::chrono::steady_clock::time_point> NewOpens();
+    int Closes = 0;
+
+  private:
+    int watch = -1;
+    std::string name;
+};
+
 std::vector<uint8_t> ReadBytes(const std::filesystem::path& file);
 void WriteBytes(const std::filesystem::path& file, const std::vector<uint8_t>& bytes);
-// Half a second of one constant level, 16-bit mono: what comes out of the disk driver shows which
-// file played, whatever sample format the device chose.
-void WriteLevelWave(const std::filesystem::path& file, int16_t level);
+// A wave of one constant level, 16-bit mono at 22050 frames a second: what comes out of a device
+// or a sound server shows which file played, whatever sample format it chose.
+void WriteLevelWave(const std::filesystem::path& file, int16_t level, double seconds = 0.5);
+// At least a tenth of a second of the level at 22050 frames a second, read as 16-bit or as
+// float samples.
+bool Holds(const std::vector<uint8_t>& audio, int16_t level);
 // Polls until `done` holds; false when the bound passes first.
 bool WaitUntil(double seconds, const std::function<bool()>& done);
 

@@ -1,5 +1,5 @@
 // The bar and its dialogs under a real window manager: openbox, on a display of its own.
-#include "tests/e2e/bar_fixture.h"
+#include "tests/e2e/first_run_record.h"
 
 #include <chrono>
 #include <cstdlib>
@@ -33,7 +33,7 @@ std::vector<int> FrameOf(const std::string& window) {
     return sides;
 }
 
-class UnderOpenbox : public BarTest {
+class UnderOpenbox : public FirstRunTest {
   protected:
     void SetUp() override { ASSERT_TRUE(desktop.Managed()) << "openbox did not come up"; }
     ~UnderOpenbox() override { Bar.reset(); } // while its display is there
@@ -47,12 +47,8 @@ class UnderOpenbox : public BarTest {
 };
 
 TEST_F(UnderOpenbox, BarIsUndecoratedAtItsStoredPlaceAndADragSavesWhereItIsLeft) {
-    std::string bar = StartBar();
-    ASSERT_FALSE(bar.empty());
-    ClickInWindow(bar, CloseX, ButtonY);
-    ASSERT_EQ(Bar->WaitForExit(), 0);
-    auto record = ReadBytes(ConfigFile());
-    ASSERT_EQ(record.size(), 128u);
+    std::vector<uint8_t> record;
+    ASSERT_NO_FATAL_FAILURE(RecordOfAFirstRun(record));
     record[WindowXOffset] = 300 & 0xFF; // (300, 200) as an earlier run left it
     record[WindowXOffset + 1] = 300 >> 8;
     record[WindowYOffset] = 200;
@@ -60,7 +56,7 @@ TEST_F(UnderOpenbox, BarIsUndecoratedAtItsStoredPlaceAndADragSavesWhereItIsLeft)
     WriteBytes(ConfigFile(), record);
 
     SaveCounter saves(StartDir, "kv.cfg");
-    bar = StartBar();
+    const std::string bar = StartBar();
     ASSERT_FALSE(bar.empty());
     const Geometry stored = WindowGeometry(bar);
     EXPECT_EQ(stored.X, 300);

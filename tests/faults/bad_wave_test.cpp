@@ -2,6 +2,7 @@
 // crash, and leaves no device, no file and no descriptor open.
 #include "sound/chime_player.h"
 #include "tests/platform/system_temp_dir.h"
+#include "tests/platform/system_wave_player.h"
 
 #include <gtest/gtest.h>
 
@@ -96,6 +97,7 @@ class BadWaveTest : public testing::Test {
   protected:
     void SetUp() override {
         setenv("SDL_AUDIODRIVER", "dummy", 0);
+        UseBuiltWavePlayer();
         FillDefaults(settings, dir.path.string(), PathStyle::Posix);
         settings.RandomizeWaves = 0;
         // Whatever the wave device keeps for the whole run once it is first used is not a leak.
@@ -142,6 +144,18 @@ TEST_F(BadWaveTest, EveryBadFileBeepsAndLeavesNothingOpen) {
         CountedBeep services;
         ExpectOneBeep(services);
     }
+}
+
+// What the bad files are measured against: the same file whole plays without a beep.
+TEST_F(BadWaveTest, TheGoodWavePlays) {
+    Write("bell.wav", GoodWave);
+    UseWave("bell.wav");
+    CountedBeep services;
+    ChimePlayer player(services);
+    player.PlayWave(settings, 0);
+    EXPECT_EQ(services.Beeps, 0);
+    EXPECT_NE(WaveDeviceId, 0);
+    player.CloseWave();
 }
 
 TEST_F(BadWaveTest, FileGoneBetweenListingAndOpenBeeps) {

@@ -2,14 +2,15 @@
 #include "platform/dialog.h"
 #include "platform/directory.h"
 #include "platform/file_dialog.h"
+#include "tests/platform/accented_text.h"
 #include "tests/platform/dialog_driver.h"
+#include "tests/platform/dialog_file_open_fixture.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
 #include <string>
 #include <vector>
 
@@ -22,22 +23,12 @@ using test::Driver;
 
 constexpr const char* Caption = "File Open";
 
-class FileOpenDialog : public testing::Test {
+class FileOpenDialog : public test::FileOpenFixture {
   protected:
     void SetUp() override {
         char pattern[] = "/tmp/kronvel-open-XXXXXX";
         ASSERT_NE(mkdtemp(pattern), nullptr);
-        root = pattern;
-        fs::create_directory(root / "Sub");
-        for (const char* file : {"Bird.WAV", "chime.wav", "notes.txt", "Sub/Low.wav"})
-            std::ofstream(root / file) << "RIFF";
-        startDir = fs::current_path();
-        fs::current_path(root);
-    }
-
-    void TearDown() override {
-        fs::current_path(startDir);
-        fs::remove_all(root);
+        UseDirectory(pattern);
     }
 
     // Runs the dialog over a buffer holding "*.wav" while the user types `commands`.
@@ -50,12 +41,6 @@ class FileOpenDialog : public testing::Test {
         });
         return ExecFileOpenDialog(nullptr, name);
     }
-
-    std::string Name() const { return name; }
-
-    fs::path root;
-    fs::path startDir;
-    char name[80] = "*.wav";
 };
 
 TEST_F(FileOpenDialog, OkGivesTheFullPathWithTheExtensionAdded) {
@@ -102,13 +87,10 @@ TEST_F(FileOpenDialog, CancelWithoutOpeningLeavesTheDirectory) {
 // even byte, so the 79th byte falls inside one and the path is cut before it.
 TEST_F(FileOpenDialog, PathIsCutTo79BytesAndNeverInsideACharacter) {
     ASSERT_EQ(root.string().size(), 24u);
-    std::string accents;
-    for (int i = 0; i < 40; ++i)
-        accents += "é";
     const struct {
         std::string Typed;
         std::size_t Kept;
-    } cases[] = {{std::string(90, 'x'), 79}, {"x" + accents, 78}};
+    } cases[] = {{std::string(90, 'x'), 79}, {std::string("x").append(test::Accents(40)), 78}};
     for (const auto& c : cases) {
         EXPECT_EQ(Run({"key End", "type " + c.Typed, "key Return"}), IDOK);
         EXPECT_EQ(Name(), (root / c.Typed).string().substr(0, c.Kept));

@@ -4,6 +4,7 @@
 #include "platform/resources.h"
 #include "resources/resources.h"
 #include "tests/platform/dialog_driver.h"
+#include "tests/platform/dialog_look_expectations.h"
 
 #include <gtest/gtest.h>
 
@@ -15,11 +16,8 @@
 namespace kronvel {
 namespace {
 
+using test::Face;
 using test::Picture;
-
-constexpr uint32_t Face = 0xC0C0C0;
-constexpr uint32_t Shadow = 0x808080;
-constexpr uint32_t Light = 0xFFFFFF;
 
 class DialogLook : public testing::Test {
   protected:
@@ -52,19 +50,7 @@ TEST_F(DialogLook, SetupReadsAsTwoGroupsOverTheButtonRow) {
     ASSERT_TRUE(shot);
     EXPECT_EQ(shot->Width, 404);
     EXPECT_EQ(shot->Height, 280);
-    EXPECT_EQ(shot->At(3, 3), Face);
-    // "Show Item" from x 14, "Play Wave (or Beep)" up to x 393, engraved.
-    EXPECT_EQ(shot->At(14, 120), Shadow);
-    EXPECT_EQ(shot->At(15, 120), Light);
-    EXPECT_EQ(shot->At(392, 100), Shadow);
-    EXPECT_EQ(shot->At(393, 100), Light);
-    // The divider above the button row, and the one between the logo and the buttons.
-    EXPECT_EQ(shot->At(200, 232), Shadow);
-    EXPECT_EQ(shot->At(200, 233), Light);
-    EXPECT_EQ(shot->At(65, 260), Shadow);
-    EXPECT_EQ(shot->At(66, 260), Light);
-    // The wave path field, white, right of the Browse button.
-    EXPECT_EQ(shot->At(204, 156), 0xFFFFFFu);
+    test::ExpectSetupLook(*shot);
 }
 
 TEST_F(DialogLook, AboutFramesTheTextsAboveBannerAndOk) {
@@ -72,12 +58,7 @@ TEST_F(DialogLook, AboutFramesTheTextsAboveBannerAndOk) {
     ASSERT_TRUE(shot);
     EXPECT_EQ(shot->Width, 236);
     EXPECT_EQ(shot->Height, 226);
-    EXPECT_EQ(shot->At(100, 14), Shadow);
-    EXPECT_EQ(shot->At(100, 15), Light);
-    // The banner's dark blue ground at the bottom left.
-    const uint32_t banner = shot->At(2, 188);
-    EXPECT_GT(banner & 0xFF, banner >> 16) << std::hex << banner;
-    EXPECT_NE(shot->At(200, 210), 0xFFFFFFu);
+    test::ExpectAboutLook(*shot);
 }
 
 } // namespace

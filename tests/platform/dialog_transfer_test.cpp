@@ -2,98 +2,41 @@
 // transfer buffer on OK, and what does not on Cancel and Escape.
 #include "platform/application.h"
 #include "platform/dialog.h"
-#include "platform/dialog_controls.h"
 #include "platform/resources.h"
 #include "platform/styles.h"
 #include "platform/timer.h"
+#include "tests/platform/accented_text.h"
 #include "tests/platform/desktop_test_objects.h"
 #include "tests/platform/dialog_driver.h"
+#include "tests/platform/transfer_dialog.h"
+#include "tests/platform/transfer_test.h"
 
 #include <gtest/gtest.h>
 
-#include <atomic>
 #include <chrono>
 #include <cstdlib>
 #include <cstring>
 #include <string>
 #include <thread>
-#include <utility>
 #include <vector>
 
-namespace kronvel {
+namespace kronvel::test {
 namespace {
 
-using test::ActOn;
-using test::Driver;
-
-constexpr uint32_t Check = BS_AUTOCHECKBOX | WS_TABSTOP;
-constexpr uint32_t Radio = BS_AUTORADIOBUTTON;
-constexpr uint32_t Field = WS_BORDER | ES_LEFT | WS_TABSTOP;
-
-// 1 unit is 2 pixels: "Blue" sits at pixels (160, 68) to (240, 88).
-constexpr ControlTemplate Controls[] = {
-    {1, "BorBtn", "OK", 10, 95, 32, 20, BS_DEFPUSHBUTTON | WS_TABSTOP},
-    {2, "BorBtn", "Cancel", 50, 95, 32, 20, BS_PUSHBUTTON | WS_TABSTOP},
-    {101, "BorCheck", "First", 10, 10, 60, 10, Check},
-    {102, "BorCheck", "Second", 10, 22, 60, 10, Check},
-    {111, "BorRadio", "Red", 80, 10, 40, 10, Radio},
-    {112, "BorRadio", "Green", 80, 22, 40, 10, Radio},
-    {113, "BorRadio", "Blue", 80, 34, 40, 10, Radio},
-    {121, "Edit", "", 10, 50, 40, 12, Field},
-    {122, "Edit", "", 60, 50, 90, 12, Field},
-    {130, "Button", "Fill", 100, 95, 32, 20, BS_PUSHBUTTON | WS_TABSTOP},
-    {-1, "Static", "Colour", 80, 0, 40, 8, SS_LEFT},
-};
-
-constexpr DialogTemplate Template = {
-    "TRANSFER", "Transfer Test", "BorDlg", 0, 0, 160, 120, WS_POPUP | WS_CAPTION | DS_MODALFRAME,
-    Controls,
-};
-constexpr ControlTemplate BrokenControls[] = {
-    {1, "BorBtn", "OK", 10, 10, 32, 20, BS_DEFPUSHBUTTON | WS_TABSTOP},
-    {140, "Slider", "", 10, 40, 60, 10, WS_TABSTOP},
-};
-constexpr DialogTemplate Broken = {
-    "BROKEN", "Broken", "BorDlg", 0, 0, 100, 60, WS_POPUP | WS_CAPTION, BrokenControls,
-};
 constexpr DialogTemplate Dialogs[] = {Template, Broken};
 
-// The parts in the order the control objects are made.
-struct Buffer {
-    uint16_t First, Second, Red, Green, Blue;
-    char Short[4];
-    char Long[20];
-};
-
 constexpr const char* Caption = "Transfer Test";
-constexpr const char* LongText = "abcdefghijklmnopqrstuvwxyz0123";
 
-// The dialog with its control objects, run over `buffer` while `part` plays the user.
-// The Fill button sets `fill` into the long field.
-class TransferDialog : public Dialog {
-  public:
-    explicit TransferDialog(Window* parent = nullptr, std::string fill = LongText,
-                            const char* resource = "TRANSFER")
-        : Dialog(parent, resource), fill(std::move(fill)) {
-        for (uint16_t id : {101, 102, 111, 112, 113})
-            new CheckBox(this, id);
-        new Edit(this, 121, sizeof(Buffer::Short));
-        new Edit(this, 122, sizeof(Buffer::Long));
-        OnCommand(130, [this](Message&) { SetDlgItemText(HWindow, 122, this->fill.c_str()); });
-    }
+using Commands = std::vector<std::string>;
 
-  private:
-    std::string fill;
-};
-
-class DialogTransfer : public testing::Test {
+class DialogTransfer : public TransferTest<Commands> {
   protected:
     static void SetUpTestSuite() {
         static const ResourceTable table{Dialogs, {}, 0};
         UseResources(table);
     }
 
-    int Run(Buffer& buffer, const std::vector<std::string>& commands) {
+    int Run(Buffer& buffer, const Commands& commands) override {
         TransferDialog dialog(nullptr, fillText);
         dialog.SetTransferBuffer(&buffer);
         Driver user([&] {
@@ -104,35 +47,15 @@ class DialogTransfer : public testing::Test {
         });
         return dialog.Execute();
     }
-
-    static Buffer Loaded() {
-        Buffer buffer{1, 0, 0, 1, 0, "ab", "hello"};
-        return buffer;
-    }
-
-    std::string fillText = LongText;
 };
-
-std::string Text(const char* part, std::size_t size) {
-    return std::string(part, strnlen(part, size));
-}
 
 TEST_F(DialogTransfer, OkWithoutChangesGivesBackWhatWasLoaded) {
     Buffer buffer = Loaded();
     EXPECT_EQ(Run(buffer, {"key Return"}), IDOK);
-    EXPECT_EQ(buffer.First, 1);
-    EXPECT_EQ(buffer.Second, 0);
-    EXPECT_EQ(buffer.Red, 0);
-    EXPECT_EQ(buffer.Green, 1);
-    EXPECT_EQ(buffer.Blue, 0);
-    EXPECT_EQ(Text(buffer.Short, 4), "ab");
-    EXPECT_EQ(Text(buffer.Long, 20), "hello");
+    ExpectChecks(buffer, 1, 0);
+    ExpectRadios(buffer, 0, 1, 0);
+    ExpectTexts(buffer, "ab", "hello");
 }
-
-struct RadioCase {
-    const char* Name;
-    uint16_t Red, Green, Blue;
-};
 
 class RadioCombinations : public DialogTransfer, public testing::WithParamInterface<RadioCase> {};
 
@@ -141,31 +64,22 @@ TEST_P(RadioCombinations, ShowAsLoadedAndComeBackUnchanged) {
     const RadioCase c = GetParam();
     Buffer buffer{0, 0, c.Red, c.Green, c.Blue, "", ""};
     EXPECT_EQ(Run(buffer, {"key Return"}), IDOK);
-    EXPECT_EQ(buffer.Red, c.Red);
-    EXPECT_EQ(buffer.Green, c.Green);
-    EXPECT_EQ(buffer.Blue, c.Blue);
+    ExpectRadios(buffer, c.Red, c.Green, c.Blue);
 }
 
-INSTANTIATE_TEST_SUITE_P(Dialog, RadioCombinations,
-                         testing::Values(RadioCase{"TwoSet", 1, 1, 0},
-                                         RadioCase{"NoneSet", 0, 0, 0},
-                                         RadioCase{"AllSet", 1, 1, 1}),
-                         [](const auto& info) { return std::string(info.param.Name); });
+INSTANTIATE_TEST_SUITE_P(Dialog, RadioCombinations, testing::ValuesIn(RadioCases), CaseName);
 
 TEST_F(DialogTransfer, WordOtherThanZeroOrOneShowsClearAndComesBackZero) {
     Buffer buffer{2, 0xFFFF, 0, 0, 7, "", ""};
     EXPECT_EQ(Run(buffer, {"key Return"}), IDOK);
-    EXPECT_EQ(buffer.First, 0);
-    EXPECT_EQ(buffer.Second, 0);
+    ExpectChecks(buffer, 0, 0);
     EXPECT_EQ(buffer.Blue, 0);
 }
 
 TEST_F(DialogTransfer, ChoosingARadioWithTheMouseClearsTheOthersOfItsGroup) {
     Buffer buffer{0, 0, 1, 1, 0, "", ""};
     EXPECT_EQ(Run(buffer, {"mousemove --window %1 180 78 click 1", "key Return"}), IDOK);
-    EXPECT_EQ(buffer.Red, 0);
-    EXPECT_EQ(buffer.Green, 0);
-    EXPECT_EQ(buffer.Blue, 1);
+    ExpectRadios(buffer, 0, 0, 1);
 }
 
 TEST_F(DialogTransfer, ClickingACheckBoxTogglesIt) {
@@ -173,8 +87,7 @@ TEST_F(DialogTransfer, ClickingACheckBoxTogglesIt) {
     EXPECT_EQ(Run(buffer, {"mousemove --window %1 40 30 click 1",
                            "mousemove --window %1 40 54 click 1", "key Return"}),
               IDOK);
-    EXPECT_EQ(buffer.First, 0);
-    EXPECT_EQ(buffer.Second, 1);
+    ExpectChecks(buffer, 0, 1);
 }
 
 struct CloseCase {
@@ -208,7 +121,7 @@ INSTANTIATE_TEST_SUITE_P(
                     CloseCase{"CancelButton", "mousemove --window %1 130 210 click 1"},
                     CloseCase{"WindowManagersClose",
                               "exec --sync " KRONVEL_CLOSE_REQUEST_TOOL " %1"}),
-    [](const auto& info) { return std::string(info.param.Name); });
+    CaseName);
 
 // Typing stops at the text size minus one; OK gives the text and a zero byte.
 TEST_F(DialogTransfer, TypingIsLimitedToTextSizeMinusOne) {
@@ -221,32 +134,11 @@ TEST_F(DialogTransfer, TypingIsLimitedToTextSizeMinusOne) {
     EXPECT_EQ(std::string(buffer.Long, 20), std::string(LongText, 19) + '\0');
 }
 
-// "é" is two bytes of UTF-8.
-std::string Accents(int count) {
-    std::string text;
-    for (int i = 0; i < count; ++i)
-        text += "é";
-    return text;
-}
+class ByteLimit : public DialogTransfer,
+                  public testing::WithParamInterface<ByteLimitCase<Commands>> {};
 
-struct ByteLimitCase {
-    const char* Name;
-    std::string LoadedLong;
-    std::vector<std::string> Commands;
-    std::string Short, Long;
-};
-
-class ByteLimit : public DialogTransfer, public testing::WithParamInterface<ByteLimitCase> {};
-
-// The limit counts bytes: a character that does not fit whole is refused, typed or pasted, and a
-// smaller one after it may still fit.
 TEST_P(ByteLimit, CountsBytesAndNeverTakesPartOfACharacter) {
-    const ByteLimitCase& c = GetParam();
-    Buffer buffer{};
-    std::strcpy(buffer.Long, c.LoadedLong.c_str());
-    EXPECT_EQ(Run(buffer, c.Commands), IDOK);
-    EXPECT_EQ(Text(buffer.Short, 4), c.Short);
-    EXPECT_EQ(Text(buffer.Long, 20), c.Long);
+    ExpectBytesCounted(GetParam());
 }
 
 constexpr const char* ClickShort = "mousemove --window %1 40 112 click 1";
@@ -254,21 +146,22 @@ constexpr const char* ClickLong = "mousemove --window %1 200 112 click 1";
 
 INSTANTIATE_TEST_SUITE_P(
     Dialog, ByteLimit,
-    testing::Values(ByteLimitCase{"Typed",
-                                  "",
-                                  {ClickShort, "type ééé1", ClickLong,
-                                   "type /tmp/x" + Accents(10) + ".wav", "key Return"},
-                                  "é1",
-                                  "/tmp/x" + Accents(6) + "."},
+    testing::Values(ByteLimitCase<Commands>{"Typed",
+                                            "",
+                                            {ClickShort, "type ééé1", ClickLong,
+                                             "type /tmp/x" + Accents(10) + ".wav", "key Return"},
+                                            "é1",
+                                            "/tmp/x" + Accents(6) + "."},
                     // The long field's text copied, then pasted into the short one and four times
                     // behind itself.
-                    ByteLimitCase{"Pasted",
-                                  Accents(3),
-                                  {ClickLong, "key End shift+Home ctrl+c", ClickShort, "key ctrl+v",
-                                   ClickLong, "key End ctrl+v ctrl+v ctrl+v ctrl+v", "key Return"},
-                                  Accents(1),
-                                  Accents(9)}),
-    [](const auto& info) { return std::string(info.param.Name); });
+                    ByteLimitCase<Commands>{"Pasted",
+                                            Accents(3),
+                                            {ClickLong, "key End shift+Home ctrl+c", ClickShort,
+                                             "key ctrl+v", ClickLong,
+                                             "key End ctrl+v ctrl+v ctrl+v ctrl+v", "key Return"},
+                                            Accents(1),
+                                            Accents(9)}),
+    CaseName);
 
 // A loaded text without its zero byte shows no more than fits, and whole characters only.
 TEST_F(DialogTransfer, UnterminatedLoadedTextShowsWholeCharactersOnly) {
@@ -278,11 +171,6 @@ TEST_F(DialogTransfer, UnterminatedLoadedTextShowsWholeCharactersOnly) {
     EXPECT_EQ(Run(buffer, {"key Return"}), IDOK);
     EXPECT_EQ(Text(buffer.Long, 20), "ab" + Accents(8));
 }
-
-struct FillCase {
-    const char* Name;
-    std::string Fill, Stored;
-};
 
 class CutAtOk : public DialogTransfer, public testing::WithParamInterface<FillCase> {};
 
@@ -294,11 +182,7 @@ TEST_P(CutAtOk, BoundCommandSetsAnEditTextThatOkCuts) {
     EXPECT_EQ(Text(buffer.Long, 20), GetParam().Stored);
 }
 
-INSTANTIATE_TEST_SUITE_P(Dialog, CutAtOk,
-                         testing::Values(FillCase{"Letters", LongText, std::string(LongText, 19)},
-                                         FillCase{"Accents", "ab" + Accents(10),
-                                                  "ab" + Accents(8)}),
-                         [](const auto& info) { return std::string(info.param.Name); });
+INSTANTIATE_TEST_SUITE_P(Dialog, CutAtOk, testing::ValuesIn(FillCases), CaseName);
 
 struct TabCase {
     const char* Name;
@@ -328,7 +212,7 @@ INSTANTIATE_TEST_SUITE_P(
                     TabCase{"ShortEditAfterTheRadios", 4, "type x", {0, 0, 0, 0, 0, "x", ""}},
                     TabCase{"LongEdit", 5, "type y", {0, 0, 0, 0, 0, "", "y"}},
                     TabCase{"RoundToFirst", 9, "key space", {1, 0, 0, 0, 0, "", ""}}),
-    [](const auto& info) { return std::string(info.param.Name); });
+    CaseName);
 
 class UncreatableDialog : public DialogTransfer, public testing::WithParamInterface<const char*> {
   protected:
@@ -354,8 +238,6 @@ TEST_P(UncreatableDialog, NoEndsTheProgramWithTheReportedCode) {
 
 // A missing template, and a template with a control class nobody knows.
 INSTANTIATE_TEST_SUITE_P(Dialog, UncreatableDialog, testing::Values("NOSUCH", "BROKEN"));
-
-using test::TestApp;
 
 class MainWindow : public Window {
   public:
@@ -403,17 +285,18 @@ TEST_P(ClosingTheMainWindow, EndsTheRunAsCancelAndTheWindowGoesAfterTheHandler) 
         goneDuringTheRun = destroyed;
     });
     Driver user([&] {
-        const auto mainWindow = test::WindowNamed("Main window");
-        if (!mainWindow || !test::WindowNamed(GetParam().Showing)) {
+        const auto mainWindow = WindowNamed("Main window");
+        if (!mainWindow || !WindowNamed(GetParam().Showing)) {
             ADD_FAILURE() << GetParam().Showing << " did not show";
             return;
         }
-        std::system((std::string(KRONVEL_CLOSE_REQUEST_TOOL) + " " + *mainWindow).c_str());
+        if (std::system((std::string(KRONVEL_CLOSE_REQUEST_TOOL) + " " + *mainWindow).c_str()) != 0)
+            ADD_FAILURE() << "the close request was not sent";
         // A lost close request would leave the run going: the test then ends it itself.
         const std::string showing =
             std::string("search --onlyvisible --name '^") + GetParam().Showing + "$'";
         const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-        while (test::Xdotool(showing) && std::chrono::steady_clock::now() < deadline)
+        while (Xdotool(showing) && std::chrono::steady_clock::now() < deadline)
             std::this_thread::sleep_for(std::chrono::milliseconds(50));
         if (std::chrono::steady_clock::now() >= deadline) {
             ADD_FAILURE() << "the close request was lost";
@@ -438,36 +321,26 @@ INSTANTIATE_TEST_SUITE_P(Dialog, ClosingTheMainWindow,
 
 // The parent's timer and messages posted to it are handled while the dialog runs.
 TEST_F(DialogTransfer, ParentKeepsItsTimerAndPostedMessagesWhileOpen) {
-    constexpr uint16_t Posted = 0x0400;
-    Window parent(nullptr, "Parent");
-    std::atomic<int> ticks = 0;
-    std::atomic<int> posted = 0;
-    parent.OnMessage(WM_TIMER, [&](Message&) { ++ticks; });
-    parent.OnMessage(Posted, [&](Message& m) { posted += m.WParam; });
+    BusyParent parent;
     ASSERT_NE(SetTimer(parent.HWindow, 7, 20), 0);
 
     Buffer buffer = Loaded();
     TransferDialog dialog(&parent);
     dialog.SetTransferBuffer(&buffer);
     Driver user([&] {
-        if (!test::WindowNamed(Caption)) {
+        if (!WindowNamed(Caption)) {
             ADD_FAILURE() << "the dialog did not show";
             PostMessage(dialog.HWindow, WM_COMMAND, IDCANCEL, 0);
             return;
         }
-        const int ticksAtOpen = ticks;
-        PostMessage(parent.HWindow, Posted, 5, 0);
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-        while ((ticks < ticksAtOpen + 5 || posted == 0) &&
-               std::chrono::steady_clock::now() < deadline)
-            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        parent.PostAndWaitForTicks();
         ActOn(Caption, {"key Escape"});
     });
     const int result = dialog.Execute();
     EXPECT_EQ(result, IDCANCEL);
-    EXPECT_GE(ticks, 5);
-    EXPECT_EQ(posted, 5);
+    EXPECT_GE(parent.ticks, 5);
+    EXPECT_EQ(parent.posted, 5);
 }
 
 } // namespace
-} // namespace kronvel
+} // namespace kronvel::test

@@ -1,5 +1,6 @@
 #include "platform/directory.h"
 
+#include "tests/platform/system_directory_changes.h"
 #include "tests/platform/system_listing.h"
 #include "tests/platform/system_temp_dir.h"
 
@@ -28,11 +29,7 @@ TEST(SystemDirectory, ChangeDirectoryFollowsItsRules) {
     TempDir temp;
     fs::create_directories(temp / "sounds" / "bells");
     fs::current_path(temp.path);
-    struct Case {
-        std::string Text;
-        int Result;
-        fs::path Current;
-    } cases[] = {
+    const DirectoryChange changes[] = {
         {"", 0, temp.path},
         {"sounds", 0, temp / "sounds"},
         {"bells", 0, temp / "sounds" / "bells"},
@@ -42,10 +39,7 @@ TEST(SystemDirectory, ChangeDirectoryFollowsItsRules) {
         {"", 0, temp / "sounds" / "bells"},
         {"C:", 2, temp / "sounds" / "bells"}, // no drives here: a name like any other
     };
-    for (const Case& c : cases) {
-        EXPECT_EQ(ChangeDirectory(c.Text), c.Result) << '"' << c.Text << '"';
-        EXPECT_EQ(GetCurrentDirectory(), c.Current.string()) << '"' << c.Text << '"';
-    }
+    ExpectChanges(changes);
 }
 
 TEST(SystemDirectory, ChangeDirectoryIntoAFileFails) {

@@ -1,14 +1,14 @@
 #include "platform/beep.h"
 #include "platform/mci.h"
-#include "platform/x11/audio_output.h"
+#include "platform/messages.h"
 
 #include "tests/platform/system_temp_dir.h"
 #include "tests/platform/system_wave_files.h"
+#include "tests/platform/system_wave_player.h"
 
-#include <chrono>
 #include <cstdlib>
 #include <gtest/gtest.h>
-#include <thread>
+#include <unistd.h>
 
 namespace kronvel {
 namespace {
@@ -22,6 +22,7 @@ class SystemWaveOpen : public ::testing::Test {
         setenv("SDL_AUDIODRIVER", "disk", 1);
         setenv("SDL_DISKAUDIOFILE", (temp / "played.raw").c_str(), 1);
         fs::current_path(temp.path);
+        UseBuiltWavePlayer();
     }
 
     static uint32_t Open(const char* name, uint16_t& id) {
@@ -45,10 +46,10 @@ class SystemWaveOpen : public ::testing::Test {
         return std::system(("sox -q -n " + arguments + " synth 0.2 sine 440").c_str()) == 0;
     }
 
-    // No device was added and no output opened.
+    // No device was added and no player is left.
     static void ExpectNothingOpen() {
         EXPECT_EQ(Close(1), MCIERR_INVALID_DEVICE_ID);
-        EXPECT_EQ(OpenOutputs(), 0);
+        EXPECT_EQ(RunningWavePlayers(), 0);
     }
 
     TempDir temp;
@@ -84,26 +85,31 @@ TEST_F(SystemWaveOpen, OpensEveryKindOfWaveThatDecodes) {
     }
     std::sort(ids.begin(), ids.end());
     EXPECT_EQ(std::unique(ids.begin(), ids.end()), ids.end()) << "identifiers repeat";
+    EXPECT_EQ(RunningWavePlayers(), int(ids.size())) << "each device has its player";
     for (uint16_t id : ids) {
         EXPECT_EQ(Close(id), 0u);
         EXPECT_EQ(Close(id), MCIERR_INVALID_DEVICE_ID);
     }
-    EXPECT_EQ(OpenOutputs(), 0);
+    EXPECT_EQ(RunningWavePlayers(), 0);
 }
 
-// Sound costs nothing until there is some: SDL comes into the process with the first wave opened.
-TEST_F(SystemWaveOpen, SdlIsLoadedAtTheFirstOpenAndNotBefore) {
-    auto sdlLoaded = [] {
-        return ReadBytes("/proc/self/maps").find("libSDL2") != std::string::npos;
+// The sound library lives in the player's process, never in this one.
+TEST_F(SystemWaveOpen, SdlIsLoadedByThePlayerAndNeverHere) {
+    auto sdlIn = [](const std::string& process) {
+        return ReadBytes("/proc/" + process + "/maps").find("libSDL2") != std::string::npos;
     };
-    EXPECT_FALSE(sdlLoaded());
-    WriteBytes(temp / "bell.wav", WaveBytes({}, SoundBytes(800)));
+    WriteBytes(temp / "bell.wav", WaveBytes({}, SoundBytes(8000 * 2 * 5)));
     uint16_t id = 0;
-    EXPECT_NE(Open("missing.wav", id), 0u);
-    EXPECT_FALSE(sdlLoaded());
     ASSERT_EQ(Open("bell.wav", id), 0u);
-    EXPECT_TRUE(sdlLoaded());
+    MCI_PLAY_PARMS play{0, 0, 0};
+    ASSERT_EQ(mciSendCommand(id, MCI_PLAY, 0, &play), 0u);
+    const std::string players =
+        ReadBytes("/proc/self/task/" + std::to_string(gettid()) + "/children");
+    ASSERT_FALSE(players.empty());
+    EXPECT_TRUE(sdlIn(players.substr(0, players.find(' '))));
+    EXPECT_FALSE(sdlIn("self"));
     EXPECT_EQ(Close(id), 0u);
+    EXPECT_FALSE(sdlIn("self"));
 }
 
 TEST_F(SystemWaveOpen, OpenResolvesTheNameInTheCurrentDirectory) {
@@ -180,16 +186,17 @@ TEST_F(SystemWaveOpen, PlayFailsWithoutSoundOutput) {
     MCI_PLAY_PARMS play{1, 0, 0};
     EXPECT_EQ(mciSendCommand(id, MCI_PLAY, MCI_NOTIFY, &play), MCIERR_HARDWARE);
     EXPECT_EQ(Close(id), 0u);
-    EXPECT_EQ(OpenOutputs(), 0);
+    EXPECT_EQ(RunningWavePlayers(), 0);
     EXPECT_FALSE(MessageBeep(0)); // no sound output, and no display for the bell
+    EXPECT_EQ(RunningWavePlayers(), 0);
 }
 
-TEST_F(SystemWaveOpen, BeepSoundsAToneAndLetsTheDeviceGo) {
+TEST_F(SystemWaveOpen, BeepSoundsAToneAndItsPlayerEnds) {
     EXPECT_TRUE(MessageBeep(0));
-    for (int wait = 0; OpenOutputs() != 0 && wait < 1000; ++wait) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    for (int wait = 0; RunningWavePlayers() != 0 && wait < 1000; ++wait) {
+        PumpMessages(0.01);
     }
-    ASSERT_EQ(OpenOutputs(), 0);
+    ASSERT_EQ(RunningWavePlayers(), 0);
 
     std::string played = ReadBytes(temp / "played.raw");
     int16_t peak = 0;

@@ -1,40 +1,29 @@
 #include "platform/mci.h"
 #include "platform/window.h"
-#include "platform/x11/audio_output.h"
 
-#include "tests/platform/system_temp_dir.h"
 #include "tests/platform/system_wave_files.h"
+#include "tests/platform/system_wave_notices.h"
+#include "tests/platform/system_wave_player.h"
 
+#include <csignal>
 #include <cstdlib>
 #include <functional>
 #include <gtest/gtest.h>
+#include <unistd.h>
 #include <vector>
 
 namespace kronvel {
 namespace {
 
-namespace fs = std::filesystem;
-
-struct Notice {
-    uint16_t Code;
-    uint16_t Device;
-    bool operator==(const Notice&) const = default;
-};
-
 // Playback through SDL's disk driver, which writes what it plays to a file; the notifications
 // come to a real window through its message queue.
-class SystemWavePlay : public ::testing::Test {
+class SystemWavePlay : public WaveNoticeTest {
   protected:
     void SetUp() override {
         setenv("SDL_AUDIODRIVER", "disk", 1);
         setenv("SDL_DISKAUDIOFILE", (temp / "played.raw").c_str(), 1);
-        fs::current_path(temp.path);
-        window.Attr.W = 100;
-        window.Attr.H = 20;
-        window.OnMessage(MM_MCINOTIFY, [this](Message& message) {
-            notices.push_back({message.WParam, uint16_t(message.LParam & 0xFFFF)});
-        });
-        ASSERT_TRUE(window.Create());
+        UseBuiltWavePlayer();
+        WaveNoticeTest::SetUp();
     }
 
     uint16_t Open(const WaveFormat& format, const std::vector<uint8_t>& data) {
@@ -46,21 +35,16 @@ class SystemWavePlay : public ::testing::Test {
         return open.wDeviceID;
     }
 
-    uint32_t Play(uint16_t id, uint32_t flags = MCI_NOTIFY) {
-        MCI_PLAY_PARMS play{MakeLong(window.HWindow, 0), 0, 0};
-        return mciSendCommand(id, MCI_PLAY, flags, &play);
-    }
-
-    static uint32_t Send(uint16_t id, uint16_t command) {
-        MCI_GENERIC_PARMS generic{0};
-        return mciSendCommand(id, command, MCI_WAIT, &generic);
-    }
-
     bool PumpUntil(const std::function<bool()>& done) {
         for (int round = 0; round < 300 && !done(); ++round) {
             PumpMessages(0.05);
         }
         return done();
+    }
+
+    // The processes of the players, by id, as the kernel lists this thread's children.
+    static std::string Players() {
+        return ReadBytes("/proc/self/task/" + std::to_string(gettid()) + "/children");
     }
 
     // Lets whatever is still under way arrive, so that a notice too many would be seen.
@@ -69,10 +53,6 @@ class SystemWavePlay : public ::testing::Test {
             PumpMessages(0.05);
         }
     }
-
-    TempDir temp;
-    Window window{nullptr, "notified"};
-    std::vector<Notice> notices;
 };
 
 TEST_F(SystemWavePlay, PlaysTheWholeFileThenNotifiesOnceAndLetsTheDeviceGo) {
@@ -93,11 +73,11 @@ TEST_F(SystemWavePlay, PlaysTheWholeFileThenNotifiesOnceAndLetsTheDeviceGo) {
             SoundBytes(c.Format.Rate / 2 * c.Format.Channels * c.Format.Bits / 8);
         uint16_t id = Open(c.Format, data);
         ASSERT_EQ(Play(id), 0u);
-        EXPECT_EQ(OpenOutputs(), 1);
+        EXPECT_EQ(RunningWavePlayers(), 1);
 
         ASSERT_TRUE(PumpUntil([&] { return !notices.empty(); }));
         EXPECT_EQ(notices, (std::vector<Notice>{{MCI_NOTIFY_SUCCESSFUL, id}}));
-        EXPECT_EQ(OpenOutputs(), 0);
+        EXPECT_EQ(RunningWavePlayers(), 0);
         EXPECT_EQ(Send(id, MCI_STOP), 0u);
         EXPECT_EQ(Send(id, MCI_CLOSE), 0u);
         PumpAWhile();
@@ -116,7 +96,8 @@ TEST_F(SystemWavePlay, StopBeforeTheEndAbortsOnce) {
     uint16_t id = Open({}, SoundBytes(8000 * 2 * 5));
     ASSERT_EQ(Play(id), 0u);
     EXPECT_EQ(Send(id, MCI_STOP), 0u);
-    EXPECT_EQ(OpenOutputs(), 0);
+    EXPECT_EQ(RunningWavePlayers(), 0);
+    EXPECT_EQ(Players(), "");
     EXPECT_EQ(Send(id, MCI_STOP), 0u);
     EXPECT_EQ(Send(id, MCI_CLOSE), 0u);
     ASSERT_TRUE(PumpUntil([&] { return !notices.empty(); }));
@@ -128,10 +109,26 @@ TEST_F(SystemWavePlay, CloseWhilePlayingAbortsOnce) {
     uint16_t id = Open({}, SoundBytes(8000 * 2 * 5));
     ASSERT_EQ(Play(id), 0u);
     EXPECT_EQ(Send(id, MCI_CLOSE), 0u);
-    EXPECT_EQ(OpenOutputs(), 0);
+    EXPECT_EQ(RunningWavePlayers(), 0);
+    EXPECT_EQ(Players(), "");
     ASSERT_TRUE(PumpUntil([&] { return !notices.empty(); }));
     PumpAWhile();
     EXPECT_EQ(notices, (std::vector<Notice>{{MCI_NOTIFY_ABORTED, id}}));
+}
+
+// A player that dies, whatever the cause, still ends its playback with one notice.
+TEST_F(SystemWavePlay, APlayerThatDiesNotifiesFailureOnce) {
+    uint16_t id = Open({}, SoundBytes(8000 * 2 * 5));
+    ASSERT_EQ(Play(id), 0u);
+    const std::string players = Players();
+    ASSERT_FALSE(players.empty());
+    kill(std::stoi(players), SIGKILL);
+    ASSERT_TRUE(PumpUntil([&] { return !notices.empty(); }));
+    EXPECT_EQ(RunningWavePlayers(), 0);
+    EXPECT_EQ(Send(id, MCI_STOP), 0u);
+    EXPECT_EQ(Send(id, MCI_CLOSE), 0u);
+    PumpAWhile();
+    EXPECT_EQ(notices, (std::vector<Notice>{{MCI_NOTIFY_FAILURE, id}}));
 }
 
 TEST_F(SystemWavePlay, PlayAgainSupersedesTheFirst) {
@@ -148,7 +145,8 @@ TEST_F(SystemWavePlay, NoNoticeWithoutTheNotifyFlagOrWithoutAPlay) {
     uint16_t played = Open({}, SoundBytes(8000 * 2 / 4));
     uint16_t idle = Open({}, SoundBytes(800));
     ASSERT_EQ(Play(played, 0), 0u);
-    ASSERT_TRUE(PumpUntil([] { return OpenOutputs() == 0; }));
+    // The played one ends; the other keeps its sound ready until it is closed.
+    ASSERT_TRUE(PumpUntil([] { return RunningWavePlayers() == 1; }));
     EXPECT_EQ(Send(idle, MCI_STOP), 0u);
     EXPECT_EQ(Send(idle, MCI_CLOSE), 0u);
     EXPECT_EQ(Send(played, MCI_CLOSE), 0u);

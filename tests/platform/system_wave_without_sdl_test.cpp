@@ -1,40 +1,53 @@
-// Sound on a machine where SDL cannot be used: a library of SDL's name without its functions is
-// loaded first, so the platform finds that one when it loads SDL at the first sound.
+// Sound on a machine where the wave player cannot work: its program is missing, or the sound
+// library it finds first goes by SDL's name but has none of its functions.
 #include "platform/beep.h"
 #include "platform/mci.h"
 #include "platform/window.h"
-#include "platform/x11/audio_output.h"
 
 #include "tests/platform/system_temp_dir.h"
 #include "tests/platform/system_wave_files.h"
+#include "tests/platform/system_wave_player.h"
 
-#include <dlfcn.h>
+#include <cstdlib>
 #include <gtest/gtest.h>
 
 namespace kronvel {
 namespace {
 
 TEST(SystemWaveWithoutSdl, OpenFailsAsWithoutSoundHardwareAndTheBeepRingsTheBell) {
-    void* emptySdl = dlopen(KRONVEL_EMPTY_SDL, RTLD_NOW | RTLD_LOCAL);
-    ASSERT_NE(emptySdl, nullptr) << dlerror();
     TempDir temp;
     std::filesystem::current_path(temp.path);
     WriteBytes(temp / "bell.wav", WaveBytes({}, SoundBytes(800)));
-
-    MCI_OPEN_PARMS open{0, 0, 0, nullptr, "bell.wav", nullptr};
-    EXPECT_EQ(mciSendCommand(0, MCI_OPEN, MCI_OPEN_ELEMENT | MCI_WAIT, &open), MCIERR_HARDWARE);
-    EXPECT_EQ(open.wDeviceID, 0);
-    EXPECT_FALSE(StartAudio());
-    EXPECT_EQ(OpenOutputs(), 0);
-
-    EXPECT_FALSE(MessageBeep(0)); // no sound and no display yet
     Window window{nullptr, "bell"};
     window.Attr.W = 100;
     window.Attr.H = 20;
-    ASSERT_TRUE(window.Create());
-    EXPECT_TRUE(MessageBeep(0)); // the X bell
-    EXPECT_EQ(OpenOutputs(), 0);
-    dlclose(emptySdl);
+
+    const struct {
+        const char* Name;
+        void (*Arrange)();
+    } cases[] = {
+        {"no player program", [] { UseWavePlayerProgram("/nonexistent/kronvel-wave-player"); }},
+        {"an empty sound library",
+         [] {
+             UseBuiltWavePlayer();
+             setenv("LD_LIBRARY_PATH", KRONVEL_EMPTY_SDL_DIR, 1);
+         }},
+    };
+    bool displayOpen = false;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        c.Arrange();
+        MCI_OPEN_PARMS open{0, 0, 0, nullptr, "bell.wav", nullptr};
+        EXPECT_EQ(mciSendCommand(0, MCI_OPEN, MCI_OPEN_ELEMENT | MCI_WAIT, &open), MCIERR_HARDWARE);
+        EXPECT_EQ(open.wDeviceID, 0);
+        EXPECT_EQ(RunningWavePlayers(), 0);
+        if (!displayOpen) {
+            EXPECT_FALSE(MessageBeep(0)); // no sound and no display yet
+            ASSERT_TRUE(displayOpen = window.Create());
+        }
+        EXPECT_TRUE(MessageBeep(0)); // the X bell
+        EXPECT_EQ(RunningWavePlayers(), 0);
+    }
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 // The chime player on the platform itself: a real directory listing, and the real wave device
 // through SDL's dummy driver.
 #include "sound/chime_player.h"
+#include "tests/platform/system_wave_player.h"
 #include "tests/sound/chime_test_support.h"
 
 #include <gtest/gtest.h>
@@ -98,6 +99,7 @@ TEST_F(ChimePlatformTest, ListingOfTheWaveDirectoryTakesEveryEntryInTurn) {
 
 TEST_F(ChimePlatformTest, ChimePlaysOnTheWaveDeviceUntilClosed) {
     setenv("SDL_AUDIODRIVER", "dummy", 1);
+    UseBuiltWavePlayer();
     ChimePlayer player;
     player.PlayWave(WaveSettings((Sounds / "A.wav").string(), 0), Bar);
     EXPECT_NE(WaveDeviceId, 0);

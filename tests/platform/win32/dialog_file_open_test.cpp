@@ -1,7 +1,9 @@
 // The common File Open dialog under Wine, driven with real input in a directory of our own.
 #include "platform/dialog.h"
 #include "platform/file_dialog.h"
+#include "tests/platform/accented_text.h"
 #include "tests/platform/dialog_driver.h"
+#include "tests/platform/dialog_file_open_fixture.h"
 #include "tests/platform/win32/dialog_user.h"
 
 #include <gtest/gtest.h>
@@ -11,7 +13,6 @@
 #include <algorithm>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
 #include <string>
 #include <vector>
 
@@ -48,21 +49,11 @@ std::vector<::HWND> Inside(::HWND window) {
     return found;
 }
 
-class FileOpenDialog : public testing::Test {
+class FileOpenDialog : public test::FileOpenFixture {
   protected:
     void SetUp() override {
-        root =
-            fs::temp_directory_path() / ("kronvel-open-" + std::to_string(::GetCurrentProcessId()));
-        fs::create_directories(root / "Sub");
-        for (const char* file : {"Bird.WAV", "chime.wav", "notes.txt", "Sub/Low.wav"})
-            std::ofstream(root / file) << "RIFF";
-        startDir = fs::current_path();
-        fs::current_path(root);
-    }
-
-    void TearDown() override {
-        fs::current_path(startDir);
-        fs::remove_all(root);
+        UseDirectory(fs::temp_directory_path() /
+                     ("kronvel-open-" + std::to_string(::GetCurrentProcessId())));
     }
 
     // Runs the dialog over a buffer holding "*.wav" while `part` plays the user.
@@ -70,12 +61,6 @@ class FileOpenDialog : public testing::Test {
         test::Driver user([&] { test::Play(Caption, part); });
         return ExecFileOpenDialog(nullptr, name);
     }
-
-    std::string Name() const { return name; }
-
-    fs::path root;
-    fs::path startDir;
-    char name[80] = "*.wav";
 };
 
 // The dialog's own controls: the list of files and the filter under "Files of type".

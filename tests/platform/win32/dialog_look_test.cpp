@@ -7,6 +7,7 @@
 #include "resources/dialog_templates.h"
 #include "resources/resources.h"
 #include "tests/platform/dialog_driver.h"
+#include "tests/platform/dialog_look_expectations.h"
 #include "tests/platform/win32/dialog_user.h"
 
 #include <gtest/gtest.h>
@@ -23,9 +24,7 @@
 namespace kronvel {
 namespace {
 
-constexpr uint32_t Face = 0xC0C0C0;
-constexpr uint32_t Shadow = 0x808080;
-constexpr uint32_t Light = 0xFFFFFF;
+using test::Face;
 
 // The dialog's client area as it shows, and where its controls are in it, in template order.
 struct Shot {
@@ -141,20 +140,8 @@ TEST_F(DialogLook, SetupReadsAsTwoGroupsOverTheButtonRow) {
     const auto shot = Run("SETUP", L"Setup Kronvel");
     ASSERT_TRUE(shot);
     ExpectPlaces(*shot, SetupTemplate);
-    EXPECT_EQ(shot->At(3, 3), Face);
-    // "Show Item" from x 14, "Play Wave (or Beep)" up to x 393, engraved.
-    EXPECT_EQ(shot->At(14, 120), Shadow);
-    EXPECT_EQ(shot->At(15, 120), Light);
-    EXPECT_EQ(shot->At(392, 100), Shadow);
-    EXPECT_EQ(shot->At(393, 100), Light);
-    // The divider above the button row, and the one between the logo and the buttons.
-    EXPECT_EQ(shot->At(200, 232), Shadow);
-    EXPECT_EQ(shot->At(200, 233), Light);
-    EXPECT_EQ(shot->At(65, 260), Shadow);
-    EXPECT_EQ(shot->At(66, 260), Light);
-    // The wave path field, white in a thin black border, right of the Browse button, which is
-    // raised in the face colour.
-    EXPECT_EQ(shot->At(204, 156), 0xFFFFFFu);
+    test::ExpectSetupLook(*shot);
+    // The wave path field's thin black border, and the Browse button raised in the face colour.
     EXPECT_EQ(shot->At(184, 156), 0x000000u);
     EXPECT_EQ(shot->At(185, 156), 0xFFFFFFu);
     EXPECT_EQ(shot->At(171, 155), Face);
@@ -182,12 +169,7 @@ TEST_F(DialogLook, AboutFramesTheTextsAboveBannerAndOk) {
     const auto shot = Run("ABOUT", L"About Kronvel");
     ASSERT_TRUE(shot);
     ExpectPlaces(*shot, AboutTemplate);
-    EXPECT_EQ(shot->At(100, 14), Shadow);
-    EXPECT_EQ(shot->At(100, 15), Light);
-    // The banner's dark blue ground at the bottom left.
-    const uint32_t banner = shot->At(2, 188);
-    EXPECT_GT(banner & 0xFF, banner >> 16) << std::hex << banner;
-    EXPECT_NE(shot->At(200, 210), 0xFFFFFFu);
+    test::ExpectAboutLook(*shot);
 }
 
 } // namespace

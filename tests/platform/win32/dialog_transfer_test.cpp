@@ -5,51 +5,21 @@
 #include "platform/resources.h"
 #include "platform/styles.h"
 #include "platform/timer.h"
+#include "tests/platform/accented_text.h"
 #include "tests/platform/dialog_driver.h"
+#include "tests/platform/transfer_dialog.h"
+#include "tests/platform/transfer_test.h"
 #include "tests/platform/win32/dialog_user.h"
 
 #include <gtest/gtest.h>
 
-#include <atomic>
-#include <chrono>
 #include <cstring>
 #include <functional>
 #include <string>
-#include <thread>
-#include <utility>
 
-namespace kronvel {
+namespace kronvel::test {
 namespace {
 
-using test::Accents;
-using test::Driver;
-using test::Part;
-using test::Play;
-using test::User;
-using test::Wide;
-
-constexpr uint32_t Check = BS_AUTOCHECKBOX | WS_TABSTOP;
-constexpr uint32_t Radio = BS_AUTORADIOBUTTON;
-constexpr uint32_t Field = WS_BORDER | ES_LEFT | WS_TABSTOP;
-
-// 1 unit is 2 pixels: "Blue" sits at pixels (160, 68) to (240, 88).
-constexpr ControlTemplate Controls[] = {
-    {1, "BorBtn", "OK", 10, 95, 32, 20, BS_DEFPUSHBUTTON | WS_TABSTOP},
-    {2, "BorBtn", "Cancel", 50, 95, 32, 20, BS_PUSHBUTTON | WS_TABSTOP},
-    {101, "BorCheck", "First", 10, 10, 60, 10, Check},
-    {102, "BorCheck", "Second", 10, 22, 60, 10, Check},
-    {111, "BorRadio", "Red", 80, 10, 40, 10, Radio},
-    {112, "BorRadio", "Green", 80, 22, 40, 10, Radio},
-    {113, "BorRadio", "Blue", 80, 34, 40, 10, Radio},
-    {121, "Edit", "", 10, 50, 40, 12, Field},
-    {122, "Edit", "", 60, 50, 90, 12, Field},
-    {130, "Button", "Fill", 100, 95, 32, 20, BS_PUSHBUTTON | WS_TABSTOP},
-    {-1, "Static", "Colour", 80, 0, 40, 8, SS_LEFT},
-};
-constexpr DialogTemplate Template = {
-    "TRANSFER", "Transfer Test", "BorDlg", 0, 0, 160, 120, WS_POPUP | WS_CAPTION | DS_MODALFRAME,
-    Controls,
-};
 // Two groups of radio buttons: the second starts with the mark.
 constexpr ControlTemplate GroupControls[] = {
     {1, "BorBtn", "OK", 10, 70, 32, 20, BS_DEFPUSHBUTTON | WS_TABSTOP},
@@ -62,66 +32,24 @@ constexpr DialogTemplate Groups = {
     "GROUPS",      "Group Test", "BorDlg", 0, 0, 110, 100, WS_POPUP | WS_CAPTION | DS_MODALFRAME,
     GroupControls,
 };
-constexpr ControlTemplate BrokenControls[] = {
-    {1, "BorBtn", "OK", 10, 10, 32, 20, BS_DEFPUSHBUTTON | WS_TABSTOP},
-    {140, "Slider", "", 10, 40, 60, 10, WS_TABSTOP},
-};
-constexpr DialogTemplate Broken = {
-    "BROKEN", "Broken", "BorDlg", 0, 0, 100, 60, WS_POPUP | WS_CAPTION, BrokenControls,
-};
 constexpr DialogTemplate Dialogs[] = {Template, Groups, Broken};
 
-// The parts in the order the control objects are made.
-struct Buffer {
-    uint16_t First, Second, Red, Green, Blue;
-    char Short[4];
-    char Long[20];
-};
-
 constexpr const wchar_t* Caption = L"Transfer Test";
-constexpr const char* LongText = "abcdefghijklmnopqrstuvwxyz0123";
 
-// The dialog with its control objects; the Fill button sets `fill` into the long field.
-class TransferDialog : public Dialog {
-  public:
-    explicit TransferDialog(Window* parent = nullptr, std::string fill = LongText)
-        : Dialog(parent, "TRANSFER"), fill(std::move(fill)) {
-        for (uint16_t id : {101, 102, 111, 112, 113})
-            new CheckBox(this, id);
-        new Edit(this, 121, sizeof(Buffer::Short));
-        new Edit(this, 122, sizeof(Buffer::Long));
-        OnCommand(130, [this](Message&) { SetDlgItemText(HWindow, 122, this->fill.c_str()); });
-    }
-
-  private:
-    std::string fill;
-};
-
-class DialogTransfer : public testing::Test {
+class DialogTransfer : public TransferTest<Part> {
   protected:
     static void SetUpTestSuite() {
         static const ResourceTable table{Dialogs, {}, 0};
         UseResources(table);
     }
 
-    int Run(Buffer& buffer, const Part& part) {
+    int Run(Buffer& buffer, const Part& part) override {
         TransferDialog dialog(nullptr, fillText);
         dialog.SetTransferBuffer(&buffer);
         Driver user([&] { Play(Caption, part); });
         return dialog.Execute();
     }
-
-    static Buffer Loaded() {
-        Buffer buffer{1, 0, 0, 1, 0, "ab", "hello"};
-        return buffer;
-    }
-
-    std::string fillText = LongText;
 };
-
-std::string Text(const char* part, std::size_t size) {
-    return std::string(part, strnlen(part, size));
-}
 
 void PressEnter(const User& user) {
     user.Keys({VK_RETURN});
@@ -143,19 +71,10 @@ void Click(const User& user, POINT at) {
 TEST_F(DialogTransfer, OkWithoutChangesGivesBackWhatWasLoaded) {
     Buffer buffer = Loaded();
     EXPECT_EQ(Run(buffer, PressEnter), IDOK);
-    EXPECT_EQ(buffer.First, 1);
-    EXPECT_EQ(buffer.Second, 0);
-    EXPECT_EQ(buffer.Red, 0);
-    EXPECT_EQ(buffer.Green, 1);
-    EXPECT_EQ(buffer.Blue, 0);
-    EXPECT_EQ(Text(buffer.Short, 4), "ab");
-    EXPECT_EQ(Text(buffer.Long, 20), "hello");
+    ExpectChecks(buffer, 1, 0);
+    ExpectRadios(buffer, 0, 1, 0);
+    ExpectTexts(buffer, "ab", "hello");
 }
-
-struct RadioCase {
-    const char* Name;
-    uint16_t Red, Green, Blue;
-};
 
 class RadioCombinations : public DialogTransfer, public testing::WithParamInterface<RadioCase> {};
 
@@ -164,22 +83,15 @@ TEST_P(RadioCombinations, ShowAsLoadedAndComeBackUnchanged) {
     const RadioCase c = GetParam();
     Buffer buffer{0, 0, c.Red, c.Green, c.Blue, "", ""};
     EXPECT_EQ(Run(buffer, PressEnter), IDOK);
-    EXPECT_EQ(buffer.Red, c.Red);
-    EXPECT_EQ(buffer.Green, c.Green);
-    EXPECT_EQ(buffer.Blue, c.Blue);
+    ExpectRadios(buffer, c.Red, c.Green, c.Blue);
 }
 
-INSTANTIATE_TEST_SUITE_P(Dialog, RadioCombinations,
-                         testing::Values(RadioCase{"TwoSet", 1, 1, 0},
-                                         RadioCase{"NoneSet", 0, 0, 0},
-                                         RadioCase{"AllSet", 1, 1, 1}),
-                         [](const auto& info) { return std::string(info.param.Name); });
+INSTANTIATE_TEST_SUITE_P(Dialog, RadioCombinations, testing::ValuesIn(RadioCases), CaseName);
 
 TEST_F(DialogTransfer, WordOtherThanZeroOrOneShowsClearAndComesBackZero) {
     Buffer buffer{2, 0xFFFF, 0, 0, 7, "", ""};
     EXPECT_EQ(Run(buffer, PressEnter), IDOK);
-    EXPECT_EQ(buffer.First, 0);
-    EXPECT_EQ(buffer.Second, 0);
+    ExpectChecks(buffer, 0, 0);
     EXPECT_EQ(buffer.Blue, 0);
 }
 
@@ -191,9 +103,7 @@ TEST_F(DialogTransfer, ChoosingARadioWithTheMouseClearsTheOthersOfItsGroup) {
                       PressEnter(user);
                   }),
               IDOK);
-    EXPECT_EQ(buffer.Red, 0);
-    EXPECT_EQ(buffer.Green, 0);
-    EXPECT_EQ(buffer.Blue, 1);
+    ExpectRadios(buffer, 0, 0, 1);
 }
 
 TEST_F(DialogTransfer, ClickingACheckBoxTogglesIt) {
@@ -205,8 +115,7 @@ TEST_F(DialogTransfer, ClickingACheckBoxTogglesIt) {
                       PressEnter(user);
                   }),
               IDOK);
-    EXPECT_EQ(buffer.First, 0);
-    EXPECT_EQ(buffer.Second, 1);
+    ExpectChecks(buffer, 0, 1);
 }
 
 // The group marks, not the template as a whole, bound what a choice clears.
@@ -264,7 +173,7 @@ INSTANTIATE_TEST_SUITE_P(
                               [](const User& user) {
                                   user.Keys({{VK_MENU, VK_F4}});
                               }}),
-    [](const auto& info) { return std::string(info.param.Name); });
+    CaseName);
 
 // Typing stops at the text size minus one; OK gives the text and a zero byte.
 TEST_F(DialogTransfer, TypingIsLimitedToTextSizeMinusOne) {
@@ -282,64 +191,51 @@ TEST_F(DialogTransfer, TypingIsLimitedToTextSizeMinusOne) {
     EXPECT_EQ(std::string(buffer.Long, 20), std::string(LongText, 19) + '\0');
 }
 
-struct ByteLimitCase {
-    const char* Name;
-    std::string LoadedLong;
-    Part Commands;
-    std::string Short, Long;
-};
+class ByteLimit : public DialogTransfer, public testing::WithParamInterface<ByteLimitCase<Part>> {};
 
-class ByteLimit : public DialogTransfer, public testing::WithParamInterface<ByteLimitCase> {};
-
-// The limit counts bytes: a character that does not fit whole is refused, typed or pasted, and a
-// smaller one after it may still fit.
 TEST_P(ByteLimit, CountsBytesAndNeverTakesPartOfACharacter) {
-    const ByteLimitCase& c = GetParam();
-    Buffer buffer{};
-    std::strcpy(buffer.Long, c.LoadedLong.c_str());
-    EXPECT_EQ(Run(buffer, c.Commands), IDOK);
-    EXPECT_EQ(Text(buffer.Short, 4), c.Short);
-    EXPECT_EQ(Text(buffer.Long, 20), c.Long);
+    ExpectBytesCounted(GetParam());
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Dialog, ByteLimit,
-    testing::Values(ByteLimitCase{"Typed", "",
-                                  [](const User& user) {
-                                      Click(user, ShortField);
-                                      user.Type(Wide("ééé1"));
-                                      Click(user, LongField);
-                                      user.Type(Wide("/tmp/x" + Accents(10) + ".wav"));
-                                      PressEnter(user);
-                                  },
-                                  "é1", "/tmp/x" + Accents(6) + "."},
+    testing::Values(ByteLimitCase<Part>{"Typed", "",
+                                        [](const User& user) {
+                                            Click(user, ShortField);
+                                            user.Type(Wide("ééé1"));
+                                            Click(user, LongField);
+                                            user.Type(Wide("/tmp/x" + Accents(10) + ".wav"));
+                                            PressEnter(user);
+                                        },
+                                        "é1", "/tmp/x" + Accents(6) + "."},
                     // The long field's text copied, then pasted into the short one and four times
                     // behind itself.
-                    ByteLimitCase{"Pasted", Accents(3),
-                                  [](const User& user) {
-                                      Click(user, LongField);
-                                      user.Keys({VK_END, {VK_SHIFT, VK_HOME}, {VK_CONTROL, 'C'}});
-                                      Click(user, ShortField);
-                                      user.Keys({{VK_CONTROL, 'V'}});
-                                      Click(user, LongField);
-                                      user.Keys({VK_END,
-                                                 {VK_CONTROL, 'V'},
-                                                 {VK_CONTROL, 'V'},
-                                                 {VK_CONTROL, 'V'},
-                                                 {VK_CONTROL, 'V'}});
-                                      PressEnter(user);
-                                  },
-                                  Accents(1), Accents(9)},
+                    ByteLimitCase<Part>{
+                        "Pasted", Accents(3),
+                        [](const User& user) {
+                            Click(user, LongField);
+                            user.Keys({VK_END, {VK_SHIFT, VK_HOME}, {VK_CONTROL, 'C'}});
+                            Click(user, ShortField);
+                            user.Keys({{VK_CONTROL, 'V'}});
+                            Click(user, LongField);
+                            user.Keys({VK_END,
+                                       {VK_CONTROL, 'V'},
+                                       {VK_CONTROL, 'V'},
+                                       {VK_CONTROL, 'V'},
+                                       {VK_CONTROL, 'V'}});
+                            PressEnter(user);
+                        },
+                        Accents(1), Accents(9)},
                     // Typed in the middle: what comes behind the caret stays.
-                    ByteLimitCase{"InTheMiddle", "ab" + Accents(8),
-                                  [](const User& user) {
-                                      Click(user, LongField);
-                                      user.Keys({VK_HOME, VK_RIGHT});
-                                      user.Type(Wide("éx"));
-                                      PressEnter(user);
-                                  },
-                                  "", "a" + std::string("x") + "b" + Accents(8)}),
-    [](const auto& info) { return std::string(info.param.Name); });
+                    ByteLimitCase<Part>{"InTheMiddle", "ab" + Accents(8),
+                                        [](const User& user) {
+                                            Click(user, LongField);
+                                            user.Keys({VK_HOME, VK_RIGHT});
+                                            user.Type(Wide("éx"));
+                                            PressEnter(user);
+                                        },
+                                        "", "a" + std::string("x") + "b" + Accents(8)}),
+    CaseName);
 
 // A loaded text without its zero byte shows no more than fits, and whole characters only.
 TEST_F(DialogTransfer, UnterminatedLoadedTextShowsWholeCharactersOnly) {
@@ -349,11 +245,6 @@ TEST_F(DialogTransfer, UnterminatedLoadedTextShowsWholeCharactersOnly) {
     EXPECT_EQ(Run(buffer, PressEnter), IDOK);
     EXPECT_EQ(Text(buffer.Long, 20), "ab" + Accents(8));
 }
-
-struct FillCase {
-    const char* Name;
-    std::string Fill, Stored;
-};
 
 class CutAtOk : public DialogTransfer, public testing::WithParamInterface<FillCase> {};
 
@@ -370,11 +261,7 @@ TEST_P(CutAtOk, BoundCommandSetsAnEditTextThatOkCuts) {
     EXPECT_EQ(Text(buffer.Long, 20), GetParam().Stored);
 }
 
-INSTANTIATE_TEST_SUITE_P(Dialog, CutAtOk,
-                         testing::Values(FillCase{"Letters", LongText, std::string(LongText, 19)},
-                                         FillCase{"Accents", "ab" + Accents(10),
-                                                  "ab" + Accents(8)}),
-                         [](const auto& info) { return std::string(info.param.Name); });
+INSTANTIATE_TEST_SUITE_P(Dialog, CutAtOk, testing::ValuesIn(FillCases), CaseName);
 
 struct TabCase {
     const char* Name;
@@ -416,7 +303,7 @@ INSTANTIATE_TEST_SUITE_P(
                 {0, 0, 0, 0, 0, "x", ""}},
         TabCase{"LongEdit", 5, [](const User& u) { u.Type(L"y"); }, {0, 0, 0, 0, 0, "", "y"}},
         TabCase{"RoundToFirst", 9, PressSpace, {1, 0, 0, 0, 0, "", ""}}),
-    [](const auto& info) { return std::string(info.param.Name); });
+    CaseName);
 
 class UncreatableDialog : public DialogTransfer, public testing::WithParamInterface<const char*> {
   protected:
@@ -452,12 +339,7 @@ INSTANTIATE_TEST_SUITE_P(Dialog, UncreatableDialog, testing::Values("NOSUCH", "B
 
 // The parent's timer and messages posted to it are handled while the dialog runs.
 TEST_F(DialogTransfer, ParentKeepsItsTimerAndPostedMessagesWhileOpen) {
-    constexpr uint16_t Posted = 0x0400;
-    Window parent(nullptr, "Parent");
-    std::atomic<int> ticks = 0;
-    std::atomic<int> posted = 0;
-    parent.OnMessage(WM_TIMER, [&](Message&) { ++ticks; });
-    parent.OnMessage(Posted, [&](Message& m) { posted += m.WParam; });
+    BusyParent parent;
     ASSERT_NE(SetTimer(parent.HWindow, 7, 20), 0);
 
     Buffer buffer = Loaded();
@@ -465,19 +347,14 @@ TEST_F(DialogTransfer, ParentKeepsItsTimerAndPostedMessagesWhileOpen) {
     dialog.SetTransferBuffer(&buffer);
     Driver user([&] {
         Play(Caption, [&](const User& user) {
-            const int ticksAtOpen = ticks;
-            PostMessage(parent.HWindow, Posted, 5, 0);
-            const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-            while ((ticks < ticksAtOpen + 5 || posted == 0) &&
-                   std::chrono::steady_clock::now() < deadline)
-                std::this_thread::sleep_for(std::chrono::milliseconds(10));
+            parent.PostAndWaitForTicks();
             user.Keys({VK_ESCAPE});
         });
     });
     EXPECT_EQ(dialog.Execute(), IDCANCEL);
-    EXPECT_GE(ticks, 5);
-    EXPECT_EQ(posted, 5);
+    EXPECT_GE(parent.ticks, 5);
+    EXPECT_EQ(parent.posted, 5);
 }
 
 } // namespace
-} // namespace kronvel
+} // namespace kronvel::test

@@ -145,11 +145,4 @@ std::wstring Wide(std::string_view utf8) {
     return wide;
 }
 
-std::string Accents(int count) {
-    std::string text;
-    for (int i = 0; i < count; ++i)
-        text += "é";
-    return text;
-}
-
 } // namespace kronvel::test

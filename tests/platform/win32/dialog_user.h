@@ -46,8 +46,6 @@ using Part = std::function<void(const User&)>;
 // leaves open fails the test and is cancelled.
 void Play(std::wstring_view caption, const Part& part);
 
-// "é" is two bytes of UTF-8.
-std::string Accents(int count);
 std::wstring Wide(std::string_view utf8);
 
 } // namespace kronvel::test

@@ -2,6 +2,7 @@
 
 #include "platform/win32/windows_api.h"
 
+#include "tests/platform/system_directory_changes.h"
 #include "tests/platform/system_listing.h"
 #include "tests/platform/system_temp_dir.h"
 
@@ -40,11 +41,7 @@ TEST(SystemDirectory, ChangeDirectoryFollowsItsRules) {
     temp.Write("sounds/plain");
     fs::current_path(temp.path);
     const fs::path sounds = temp / "sounds";
-    struct Case {
-        std::string Text;
-        int Result;
-        fs::path Current;
-    } cases[] = {
+    const DirectoryChange changes[] = {
         {"", 0, temp.path},
         {"sounds", 0, sounds},
         {"bells", 0, sounds / "bells"},
@@ -58,10 +55,7 @@ TEST(SystemDirectory, ChangeDirectoryFollowsItsRules) {
         {Utf8(sounds).substr(3), 0, sounds}, // from the root of the current drive
         {"", 0, sounds},
     };
-    for (const Case& c : cases) {
-        EXPECT_EQ(ChangeDirectory(c.Text), c.Result) << '"' << c.Text << '"';
-        EXPECT_EQ(GetCurrentDirectory(), Utf8(c.Current)) << '"' << c.Text << '"';
-    }
+    ExpectChanges(changes);
 }
 
 // Wine's Z: is the Unix root; the prefix's drive_c is a directory of it.

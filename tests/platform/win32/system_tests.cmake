@@ -23,21 +23,17 @@ find_file(KRONVEL_WINE_LIBFAKETIME libfaketime.so.1
 if(NOT KRONVEL_WINE_LIBFAKETIME)
     message(FATAL_ERROR "libfaketime not found: install faketime (tools/deps does)")
 endif()
-foreach(instant
+include(${CMAKE_CURRENT_LIST_DIR}/../faked_clock_tests.cmake)
+kronvel_faked_clock_tests(win32_system_clock_faked
+    COMMAND ${PROJECT_SOURCE_DIR}/tools/wine-run $<TARGET_FILE:win32_system_test>
+        --gtest_filter=SystemClock.ReadsTheClockThatFaketimeSets
+    ENVIRONMENT "KRONVEL_WINEPREFIX=${KRONVEL_WINEPREFIX}"
+        "LD_PRELOAD=${KRONVEL_WINE_LIBFAKETIME}" DONT_FAKE_MONOTONIC=1 NO_FAKE_STAT=1
+        FAKETIME_SKIP_CMDS=wineserver64
+    PROPERTIES FIXTURES_REQUIRED wine_prefix FAIL_REGULAR_EXPRESSION "SKIPPED"
+    INSTANTS
         "2023-12-31 23:59:00|UTC|0 12 31 23 59"
         "2024-01-01 08:59:00|Asia/Tokyo|1 1 1 8 59")
-    string(REPLACE "|" ";" fields "${instant}")
-    list(GET fields 0 time)
-    list(GET fields 1 zone)
-    list(GET fields 2 reading)
-    string(MAKE_C_IDENTIFIER "${time} ${zone}" name)
-    add_test(NAME win32_system_clock_faked_${name}
-        COMMAND ${PROJECT_SOURCE_DIR}/tools/wine-run $<TARGET_FILE:win32_system_test>
-            --gtest_filter=SystemClock.ReadsTheClockThatFaketimeSets)
-    set_tests_properties(win32_system_clock_faked_${name} PROPERTIES
-        FIXTURES_REQUIRED wine_prefix FAIL_REGULAR_EXPRESSION "SKIPPED"
-        ENVIRONMENT "KRONVEL_WINEPREFIX=${KRONVEL_WINEPREFIX};LD_PRELOAD=${KRONVEL_WINE_LIBFAKETIME};FAKETIME=${time};TZ=${zone};DONT_FAKE_MONOTONIC=1;NO_FAKE_STAT=1;FAKETIME_SKIP_CMDS=wineserver64;KRONVEL_EXPECTED_CLOCK=${reading}")
-endforeach()
 
 # The wave device through the real multimedia system: as it is built, on a system without any
 # sound output; and again beside a sound server of its own.

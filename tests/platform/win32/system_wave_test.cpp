@@ -4,8 +4,8 @@
 #include "platform/window.h"
 
 #include "tests/platform/pump_until.h"
-#include "tests/platform/system_temp_dir.h"
 #include "tests/platform/system_wave_files.h"
+#include "tests/platform/system_wave_notices.h"
 
 #include <chrono>
 #include <gtest/gtest.h>
@@ -15,12 +15,6 @@ namespace kronvel {
 namespace {
 
 namespace fs = std::filesystem;
-
-struct Notice {
-    uint16_t Code;
-    uint16_t Device;
-    bool operator==(const Notice&) const = default;
-};
 
 uint32_t Open(const char* name, uint16_t& id) {
     MCI_OPEN_PARMS open{0, 0, 0, nullptr, name, nullptr};
@@ -34,11 +28,6 @@ uint32_t SetFormat(uint16_t id, uint32_t format, uint32_t flags = MCI_SET_TIME_F
     return mciSendCommand(id, MCI_SET, flags, &set);
 }
 
-uint32_t Send(uint16_t id, uint16_t command) {
-    MCI_GENERIC_PARMS generic{0};
-    return mciSendCommand(id, command, MCI_WAIT, &generic);
-}
-
 // Half a second of 16-bit mono sound at 8000 samples a second, unless told otherwise.
 std::string Wave(double seconds = 0.5) {
     return WaveBytes({}, SoundBytes(std::size_t(8000 * 2 * seconds)));
@@ -46,18 +35,14 @@ std::string Wave(double seconds = 0.5) {
 
 // The real multimedia system, through a sound server of the test's own or without any output;
 // the notices come to a window object through its native window and its message queue.
-class SystemWave : public ::testing::Test {
+class SystemWave : public WaveNoticeTest {
   protected:
     explicit SystemWave(bool soundOutput = true) : soundOutput(soundOutput) {}
 
     void SetUp() override {
-        fs::current_path(temp.path);
-        window.Attr.W = 100;
-        window.Attr.H = 20;
-        window.OnMessage(MM_MCINOTIFY, [this](Message& message) {
-            notices.push_back({message.WParam, uint16_t(message.LParam & 0xFFFF)});
-        });
-        ASSERT_TRUE(window.Create());
+        WaveNoticeTest::SetUp();
+        if (HasFatalFailure())
+            return;
         ASSERT_EQ(waveOutGetNumDevs() != 0, soundOutput)
             << (soundOutput ? "no sound output: is the sound server there?" : "a sound output");
     }
@@ -73,11 +58,6 @@ class SystemWave : public ::testing::Test {
         return id;
     }
 
-    uint32_t Play(uint16_t id, uint32_t flags = MCI_NOTIFY) {
-        MCI_PLAY_PARMS play{MakeLong(window.HWindow, 0), 0, 0};
-        return mciSendCommand(id, MCI_PLAY, flags, &play);
-    }
-
     static void Pump(int milliseconds) {
         for (int waited = 0; waited < milliseconds; waited += 50) {
             PumpMessages(0.05);
@@ -85,9 +65,6 @@ class SystemWave : public ::testing::Test {
     }
 
     const bool soundOutput;
-    TempDir temp;
-    Window window{nullptr, "notified"};
-    std::vector<Notice> notices;
 };
 
 TEST_F(SystemWave, OpensWavesByTheirExtensionInAnyLetterCase) {

@@ -1,0 +1,10 @@
+#pragma once
+// Internal to the wave player: the system beep's sound.
+#include "platform/x11/wave_sound.h"
+
+namespace kronvel {
+
+// A short sine tone, mono, 16-bit.
+WaveSound MakeTone();
+
+} // namespace kronvel

@@ -1,0 +1,182 @@
+#include "platform/x11/wave_player.h"
+
+#include "platform/mci.h"
+#include "platform/x11/wave_player_protocol.h"
+
+#include <FL/Fl.H>
+
+#include <algorithm>
+#include <cerrno>
+#include <climits>
+#include <csignal>
+#include <spawn.h>
+#include <sys/socket.h>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <utility>
+
+namespace kronvel {
+
+namespace {
+
+int running = 0;
+
+std::string& Program() {
+    static std::string program = [] {
+        char self[PATH_MAX];
+        const ssize_t length = readlink("/proc/self/exe", self, sizeof self);
+        const std::string path(self, std::size_t(std::max<ssize_t>(length, 0)));
+        const std::string here = path.substr(0, path.rfind('/') + 1);
+        for (std::string candidate : {here + player::PROGRAM_NAME,
+                                      here + KRONVEL_PLAYER_FROM_BIN "/" + player::PROGRAM_NAME}) {
+            if (access(candidate.c_str(), X_OK) == 0) {
+                return candidate;
+            }
+        }
+        return std::string();
+    }();
+    return program;
+}
+
+} // namespace
+
+WavePlayer::WavePlayer(pid_t process, int socket) : process(process), socket(socket) {
+    ++running;
+}
+
+WavePlayer::~WavePlayer() {
+    Stop();
+    close(socket);
+}
+
+std::unique_ptr<WavePlayer> WavePlayer::ForWave(const std::string& file, uint32_t& error) {
+    return Start({"wave", file}, error);
+}
+
+std::unique_ptr<WavePlayer> WavePlayer::ForTone(uint32_t& error) {
+    return Start({"tone"}, error);
+}
+
+std::unique_ptr<WavePlayer> WavePlayer::Start(std::vector<std::string> arguments, uint32_t& error) {
+    // A program that is missing, or that ends before it tells, counts as no sound hardware.
+    error = MCIERR_HARDWARE;
+    int sockets[2];
+    if (socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, sockets) != 0) {
+        return nullptr;
+    }
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, sockets[1], player::SOCKET);
+    // Nothing else of the bar's goes along: an X connection held by the player would keep the
+    // bar's window on the screen after the bar has gone.
+    posix_spawn_file_actions_addclosefrom_np(&actions, player::SOCKET + 1);
+    std::vector<char*> argv{Program().data()};
+    for (std::string& argument : arguments) {
+        argv.push_back(argument.data());
+    }
+    argv.push_back(nullptr);
+    pid_t process = -1;
+    const int failed =
+        posix_spawn(&process, Program().c_str(), &actions, nullptr, argv.data(), environ);
+    posix_spawn_file_actions_destroy(&actions);
+    close(sockets[1]);
+    if (failed != 0) {
+        close(sockets[0]);
+        return nullptr;
+    }
+    std::unique_ptr<WavePlayer> started(new WavePlayer(process, sockets[0]));
+    switch (started->NextReport()) {
+    case player::READY:
+        error = 0;
+        return started;
+    case player::NOT_A_WAVE:
+        error = MCIERR_INVALID_FILE;
+        return nullptr;
+    default:
+        return nullptr;
+    }
+}
+
+char WavePlayer::NextReport() {
+    char report = 0;
+    ssize_t count;
+    do {
+        count = recv(socket, &report, 1, 0);
+    } while (count < 0 && errno == EINTR);
+    return count == 1 ? report : 0;
+}
+
+bool WavePlayer::Play(EndHandler handler) {
+    played = true;
+    const char command = player::PLAY;
+    if (send(socket, &command, 1, MSG_NOSIGNAL) != 1 || NextReport() != player::PLAYING) {
+        return false;
+    }
+    playing = true;
+    onEnd = std::move(handler);
+    Fl::add_fd(socket, FL_READ, OnReadable, this);
+    return true;
+}
+
+// The program's end closes the socket: then everything it told has been read.
+void WavePlayer::OnReadable(int, void* self) {
+    WavePlayer& player = *static_cast<WavePlayer*>(self);
+    char report;
+    const ssize_t count = recv(player.socket, &report, 1, MSG_DONTWAIT);
+    if (count == 1) {
+        player.ended = player.ended || report == player::ENDED;
+        return;
+    }
+    if (count < 0 && (errno == EAGAIN || errno == EINTR)) {
+        return;
+    }
+    Fl::remove_fd(player.socket);
+    player.Reap();
+    player.playing = false;
+    if (EndHandler handler = std::exchange(player.onEnd, nullptr)) {
+        handler(player.ended);
+    }
+}
+
+bool WavePlayer::Stop() {
+    if (process <= 0) {
+        return false;
+    }
+    Fl::remove_fd(socket);
+    kill(process, SIGKILL);
+    Reap();
+    // An end that the program told before it was stopped still counts as the end.
+    TakeReports();
+    EndHandler handler = std::exchange(onEnd, nullptr);
+    if (!std::exchange(playing, false)) {
+        return false;
+    }
+    if (ended && handler) {
+        handler(true);
+    }
+    return !ended;
+}
+
+void WavePlayer::TakeReports() {
+    char report;
+    while (recv(socket, &report, 1, MSG_DONTWAIT) == 1) {
+        ended = ended || report == player::ENDED;
+    }
+}
+
+void WavePlayer::Reap() {
+    while (waitpid(process, nullptr, 0) < 0 && errno == EINTR) {
+    }
+    process = -1;
+    --running;
+}
+
+int RunningWavePlayers() {
+    return running;
+}
+
+void UseWavePlayerProgram(const std::string& program) {
+    Program() = program;
+}
+
+} // namespace kronvel

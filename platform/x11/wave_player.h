@@ -1,0 +1,57 @@
+#pragma once
+// Internal: one run of the wave player program (wave_player_main.cpp), which decodes and plays
+// a sound in a process of its own. The bar keeps neither the sound library nor a thread for
+// it: the program's end comes to the message loop. Used from the user-interface thread only.
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <sys/types.h>
+#include <vector>
+
+namespace kronvel {
+
+class WavePlayer {
+  public:
+    using EndHandler = std::function<void(bool complete)>;
+
+    // The program started on a wave file (an absolute name), or on the system beep's tone,
+    // once it has the sound ready; none when it has not, with the multimedia error in `error`.
+    static std::unique_ptr<WavePlayer> ForWave(const std::string& file, uint32_t& error);
+    static std::unique_ptr<WavePlayer> ForTone(uint32_t& error);
+    ~WavePlayer(); // stops
+    WavePlayer(const WavePlayer&) = delete;
+    WavePlayer& operator=(const WavePlayer&) = delete;
+
+    // Starts the sound; a player plays once. False when no output device opens. Once the
+    // program has ended by itself, `onEnd` runs from the message loop: complete when the whole
+    // sound was played, not when the program died first.
+    bool Play(EndHandler onEnd);
+    bool Played() const { return played; }
+    // Ends the program at once. True when the sound was under way and had not ended; `onEnd`
+    // then never runs.
+    bool Stop();
+
+  private:
+    WavePlayer(pid_t process, int socket);
+    static std::unique_ptr<WavePlayer> Start(std::vector<std::string> arguments, uint32_t& error);
+    char NextReport();
+    static void OnReadable(int socket, void* self);
+    void Reap();
+    void TakeReports();
+
+    pid_t process;
+    int socket;
+    bool played = false;
+    bool playing = false;
+    bool ended = false; // the program told that the whole sound was played
+    EndHandler onEnd;
+};
+
+// The player programs started that have not been seen to end.
+int RunningWavePlayers();
+// Where the program is, for a process other than the bar, whose program is looked for beside
+// it first, then where the install puts it.
+void UseWavePlayerProgram(const std::string& program);
+
+} // namespace kronvel

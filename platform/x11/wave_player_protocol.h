@@ -1,0 +1,22 @@
+#pragma once
+// Internal: how the bar and its wave player program talk. The player gets one end of a socket
+// as its descriptor 3; each message is one byte, and the player ends when the bar closes its
+// end. Its command line is `wave FILE` (an absolute name) or `tone` (the system beep).
+namespace kronvel::player {
+
+inline constexpr const char* PROGRAM_NAME = "kronvel-wave-player";
+inline constexpr int SOCKET = 3;
+
+// From the bar: start the sound.
+inline constexpr char PLAY = 'p';
+
+// From the player, in this order: the sound is decoded and waits for PLAY, or the file is no
+// wave that can be played; then it plays, or no output device opens; then the whole sound has
+// been played and the device is closed.
+inline constexpr char READY = 'r';
+inline constexpr char NOT_A_WAVE = 'w';
+inline constexpr char PLAYING = 's';
+inline constexpr char NO_OUTPUT = 'o';
+inline constexpr char ENDED = 'e';
+
+} // namespace kronvel::player
