@@ -43,7 +43,7 @@ Program LinuxBuild(const std::filesystem::path& logDir,
                    const std::vector<std::string>& soundServer = {});
 
 // A build of the program started in `startDir`, its standard error and any other output kept in
-// the directory above. `fakeTime`, when given, is a libfaketime specification (FAKETIME) for the
+// the directory above. `fakeTime`, when given, is a libfaketime time setting (FAKETIME) for the
 // whole process.
 class BarProcess {
   public:
