@@ -3,6 +3,8 @@
 #include "platform/styles.h"
 #include "platform/win32/font.h"
 
+#include <algorithm>
+
 namespace kronvel {
 namespace {
 
@@ -49,6 +51,20 @@ void LayOutControls(::HWND dialog, const DialogTemplate& dialogTemplate) {
     }
 }
 
+// Moved wholly onto the screen's work area, as far as it fits there, its top left corner first:
+// centred on a bar near an edge of the screen, a dialog would leave part of itself, controls
+// too, beyond that edge.
+void KeepOnScreen(RECT& frame) {
+    MONITORINFO monitor{};
+    monitor.cbSize = sizeof monitor;
+    if (!::GetMonitorInfoW(::MonitorFromRect(&frame, MONITOR_DEFAULTTONEAREST), &monitor))
+        return;
+    const RECT& work = monitor.rcWork;
+    const LONG dx = std::max(work.left - frame.left, std::min(0L, work.right - frame.right));
+    const LONG dy = std::max(work.top - frame.top, std::min(0L, work.bottom - frame.bottom));
+    ::OffsetRect(&frame, dx, dy);
+}
+
 // Position 0, 0 leaves the place to us: the face centred on the parent's, else on the screen.
 // Other positions count from the parent's top left corner.
 void PlaceDialog(::HWND dialog, const DialogTemplate& dialogTemplate, ::HWND parent) {
@@ -68,6 +84,7 @@ void PlaceDialog(::HWND dialog, const DialogTemplate& dialogTemplate, ::HWND par
     RECT frame{x, y, x + w, y + h};
     ::AdjustWindowRectEx(&frame, DWORD(::GetWindowLongW(dialog, GWL_STYLE)), FALSE,
                          DWORD(::GetWindowLongW(dialog, GWL_EXSTYLE)));
+    KeepOnScreen(frame);
     ::SetWindowPos(dialog, nullptr, frame.left, frame.top, frame.right - frame.left,
                    frame.bottom - frame.top, SWP_NOZORDER | SWP_NOACTIVATE);
 }

@@ -27,6 +27,23 @@ inline std::string Text(const std::vector<uint8_t>& record, std::size_t offset) 
     return reinterpret_cast<const char*>(record.data() + offset);
 }
 
+// The record's fields: the twelve flag words, the interval, the wave path and the place.
+inline void ExpectRecord(const std::vector<uint8_t>& record, const int (&flags)[12],
+                         const std::string& interval, const std::string& wavePath, int x, int y) {
+    ASSERT_EQ(record.size(), 128u);
+    for (int i = 0; i < 12; ++i)
+        EXPECT_EQ(Word(record, 2 * i), flags[i]) << "flag word " << i;
+    EXPECT_EQ(Text(record, IntervalOffset), interval);
+    EXPECT_EQ(Text(record, WavePathOffset), wavePath);
+    EXPECT_EQ(Word(record, WindowXOffset), x);
+    EXPECT_EQ(Word(record, WindowYOffset), y);
+}
+
+// The record that the defaults give with this wave path, at (4, 4).
+inline void ExpectDefaultRecord(const std::vector<uint8_t>& record, const std::string& wavePath) {
+    ExpectRecord(record, {1, 1, 1, 1, 1, 1, 1, 0, 0, 1, 1, 1}, "15", wavePath, 4, 4);
+}
+
 class BarTest : public ::testing::Test {
   protected:
     BarTest() { std::filesystem::create_directory(StartDir); }
@@ -35,14 +52,23 @@ class BarTest : public ::testing::Test {
         WaitForWindowGone(BarName);
     }
 
+    // The build that StartBar starts, its sound played through the sound server that these
+    // settings lead to when there are any (SoundServer::ClientEnvironment).
+    virtual Program BarBuild(const std::vector<std::string>& soundServer) const {
+        return LinuxBuild(Dir.Path(), soundServer);
+    }
+
     // Starts the bar and waits for its window; the window id, or empty when none came. The
     // window of a bar that ended before must be gone first, or it would be found instead.
     std::string StartBar(const std::string& fakeTime = "",
                          const std::vector<std::string>& soundServer = {}) {
+        return StartBar(BarBuild(soundServer), fakeTime);
+    }
+    std::string StartBar(const Program& build, const std::string& fakeTime = "") {
         Bar.reset();
         if (!WaitForWindowGone(BarName))
             return "";
-        Bar = std::make_unique<BarProcess>(StartDir, fakeTime, soundServer);
+        Bar = std::make_unique<BarProcess>(build, StartDir, fakeTime);
         return WaitForWindow(BarName);
     }
 

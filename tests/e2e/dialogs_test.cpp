@@ -1,49 +1,12 @@
 // The Setup dialog and the About box, driven as a user drives them.
 #include "tests/e2e/bar_fixture.h"
+#include "tests/e2e/bar_look.h"
+#include "tests/e2e/dialog_places.h"
 
 namespace kronvel::e2e {
 namespace {
 
-const std::string SetupName = "Setup Kronvel";
-const std::string AboutName = "About Kronvel";
-
-// A control's place in the template, in dialog units; a dialog unit is 2 pixels each way.
-struct Place {
-    int X, Y, W, H;
-};
-constexpr Place DateBox{11, 19, 53, 10};
-constexpr int ShowBoxPitch = 12; // the seven show boxes stand one under the other
-constexpr Place HourlyRadio{80, 31, 32, 10};
-constexpr Place RandomizeBox{80, 57, 51, 10};
-constexpr Place IntervalEdit{115, 43, 16, 12};
-constexpr Place BrowseButton{80, 72, 12, 12};
-constexpr Place WavePathEdit{92, 72, 101, 12};
-constexpr Place OkButton{120, 117, 32, 20};
-constexpr Place CancelButton{164, 117, 32, 20};
-
-// Check boxes and radio buttons are clicked on their box, the others in their middle.
-void ClickBox(const std::string& dialog, Place place) {
-    ClickInWindow(dialog, 2 * place.X + 8, 2 * place.Y + place.H);
-}
-void ClickMiddle(const std::string& dialog, Place place) {
-    ClickInWindow(dialog, 2 * place.X + place.W, 2 * place.Y + place.H);
-}
-
-bool PanelHasText() {
-    const Image panel = Screenshot({4 + 5, 4 + 3, 300, 16});
-    for (const Pixel& pixel : panel.Pixels)
-        if (pixel != Pixel{192, 192, 192})
-            return true;
-    return false;
-}
-
-class Dialogs : public BarTest {
-  protected:
-    std::string OpenSetup(const std::string& bar) {
-        ClickInWindow(bar, SetupX, ButtonY);
-        return WaitForWindow(SetupName);
-    }
-};
+class Dialogs : public BarTest {};
 
 TEST_F(Dialogs, SetupOkTakesTheChangesShowsThemAtOnceAndSaves) {
     // A clock at a tenth of its speed: no tick comes while the test runs, so only OK can redraw.
@@ -53,27 +16,14 @@ TEST_F(Dialogs, SetupOkTakesTheChangesShowsThemAtOnceAndSaves) {
     SaveCounter saves(StartDir, "kv.cfg");
     const std::string setup = OpenSetup(bar);
     ASSERT_FALSE(setup.empty());
-    for (int box = 0; box < 7; ++box)
-        ClickBox(setup, {DateBox.X, DateBox.Y + box * ShowBoxPitch, DateBox.W, DateBox.H});
-    ClickBox(setup, HourlyRadio);
-    ClickBox(setup, RandomizeBox);
-    ClickMiddle(setup, IntervalEdit);
-    PressKeys(setup, "End BackSpace BackSpace BackSpace BackSpace BackSpace");
-    TypeText(setup, "1");
+    ChangeSettings(setup);
     ClickMiddle(setup, OkButton);
     ASSERT_TRUE(WaitForWindowGone(SetupName));
 
     // Every piece is switched off, so the line is empty.
     EXPECT_TRUE(WaitUntil(20, [] { return !PanelHasText(); }));
     ASSERT_TRUE(WaitUntil(Patience, [&] { return saves.Count() == 1; }));
-    const auto record = ReadBytes(ConfigFile());
-    ASSERT_EQ(record.size(), 128u);
-    const int flags[12] = {0, 0, 0, 0, 0, 0, 0, 0, 1, 0, 0, 1};
-    for (int i = 0; i < 12; ++i)
-        EXPECT_EQ(Word(record, 2 * i), flags[i]) << "flag word " << i;
-    EXPECT_EQ(Text(record, IntervalOffset), "2");
-    EXPECT_EQ(Text(record, WavePathOffset), (StartDir / "realbird.wav").string());
-    EXPECT_EQ(Word(record, WindowXOffset), 4);
+    ExpectChangedRecord(ReadBytes(ConfigFile()), (StartDir / "realbird.wav").string());
 }
 
 // "é" is two bytes: 6 + 30 * 2 bytes leave room for "." only, and none for another "é".

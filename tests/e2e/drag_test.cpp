@@ -1,4 +1,5 @@
 // Moving the bar by dragging it, and keeping its place.
+#include "tests/e2e/drag_steps.h"
 #include "tests/e2e/first_run_record.h"
 
 namespace kronvel::e2e {
@@ -10,18 +11,7 @@ TEST_F(Dragging, BarFollowsThePointerAndTheReleaseSavesThePlace) {
     SaveCounter saves(StartDir, "kv.cfg");
     const std::string bar = StartBar();
     ASSERT_FALSE(bar.empty());
-    PressAndMove(4 + 100, 4 + 10, 4 + 100 + 230, 4 + 10 + 175);
-    EXPECT_TRUE(WaitUntil(Patience, [&] {
-        const Geometry moved = WindowGeometry(bar);
-        return moved.X == 234 && moved.Y == 179;
-    })) << "the bar does not follow the pointer";
-    EXPECT_EQ(saves.Count(), 0) << "saved before the release";
-    ReleaseButton();
-    EXPECT_TRUE(WaitUntil(Patience, [&] { return saves.Count() == 1; }));
-    const auto record = ReadBytes(ConfigFile());
-    ASSERT_EQ(record.size(), 128u);
-    EXPECT_EQ(Word(record, WindowXOffset), 234);
-    EXPECT_EQ(Word(record, WindowYOffset), 179);
+    ExpectDragAndReleaseSave(bar, saves, ConfigFile());
 }
 
 TEST_F(Dragging, ClickWithoutMovingSavesTheSamePlace) {

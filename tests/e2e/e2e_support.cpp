@@ -43,6 +43,8 @@ std::string Number(double seconds) {
     return std::to_string(int(seconds + 0.999));
 }
 
+constexpr const char* AudioFileName = "audio.raw";
+
 // libfaketime keeps a semaphore and a segment per process and only a normal exit removes them.
 void RemoveFaketimeLeftovers(pid_t pid) {
     const std::string id = std::to_string(pid);
@@ -65,12 +67,36 @@ TempDir::~TempDir() {
     fs::remove_all(path, ignored);
 }
 
+Program LinuxBuild(const fs::path& logDir, const std::vector<std::string>& soundServer) {
+    Program program{{KRONVEL_BINARY_DIR "/kronvel"}, soundServer, {}, {}};
+    if (soundServer.empty())
+        program.Settings = {"SDL_AUDIODRIVER=disk",
+                            "SDL_DISKAUDIOFILE=" + (logDir / AudioFileName).string()};
+    else
+        program.Unset = {"SDL_AUDIODRIVER"};
+    // The sanitizers want to be first among the libraries; libfaketime is ahead of them. File
+    // times stay real: the leak check at the sanitizer build's exit reads files, and libfaketime's
+    // lock around a faked stat aborts the program there.
+    const char* options = getenv("ASAN_OPTIONS");
+    program.FakedClock = {std::string("LD_PRELOAD=") + KRONVEL_LIBFAKETIME,
+                          "ASAN_OPTIONS=" + std::string(options ? options : "") +
+                              ":verify_asan_link_order=0",
+                          "NO_FAKE_STAT=1"};
+    return program;
+}
+
 BarProcess::BarProcess(const fs::path& startDir, const std::string& fakeTime,
                        const std::vector<std::string>& soundServer)
+    : BarProcess(LinuxBuild(startDir.parent_path(), soundServer), startDir, fakeTime) {}
+
+BarProcess::BarProcess(const Program& program, const fs::path& startDir,
+                       const std::string& fakeTime)
     : logDir(startDir.parent_path()) {
-    const std::string program = KRONVEL_BINARY_DIR "/kronvel";
     const std::string errors = (logDir / "stderr.txt").string();
-    const std::string audio = AudioFile().string();
+    std::vector<char*> arguments;
+    for (const std::string& argument : program.Command)
+        arguments.push_back(const_cast<char*>(argument.c_str()));
+    arguments.push_back(nullptr);
     pid = fork();
     if (pid != 0)
         return;
@@ -78,26 +104,16 @@ BarProcess::BarProcess(const fs::path& startDir, const std::string& fakeTime,
         _exit(126);
     const int errorFile = open(errors.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
     dup2(errorFile, STDERR_FILENO);
-    if (soundServer.empty()) {
-        setenv("SDL_AUDIODRIVER", "disk", 1);
-        setenv("SDL_DISKAUDIOFILE", audio.c_str(), 1);
-    } else {
-        unsetenv("SDL_AUDIODRIVER");
-        for (const std::string& setting : soundServer)
-            putenv(strdup(setting.c_str()));
-    }
+    for (const std::string& name : program.Unset)
+        unsetenv(name.c_str());
+    for (const std::string& setting : program.Settings)
+        putenv(strdup(setting.c_str()));
     if (!fakeTime.empty()) {
-        setenv("LD_PRELOAD", KRONVEL_LIBFAKETIME, 1);
+        for (const std::string& setting : program.FakedClock)
+            putenv(strdup(setting.c_str()));
         setenv("FAKETIME", fakeTime.c_str(), 1);
-        // The sanitizers want to be first among the libraries; libfaketime is ahead of them.
-        const char* options = getenv("ASAN_OPTIONS");
-        const std::string asan = std::string(options ? options : "") + ":verify_asan_link_order=0";
-        setenv("ASAN_OPTIONS", asan.c_str(), 1);
-        // File times stay real: the leak check at the sanitizer build's exit reads files, and
-        // libfaketime's lock around a faked stat aborts the program there.
-        setenv("NO_FAKE_STAT", "1", 1);
     }
-    execl(program.c_str(), program.c_str(), nullptr);
+    execv(arguments[0], arguments.data());
     _exit(127);
 }
 
@@ -126,6 +142,10 @@ bool BarProcess::Running() {
 int BarProcess::WaitForExit(double seconds) {
     WaitUntil(seconds, [this] { return !Running(); });
     return Running() ? -1 : exitCode;
+}
+
+fs::path BarProcess::AudioFile() const {
+    return logDir / AudioFileName;
 }
 
 std::string BarProcess::StandardError() const {
@@ -245,6 +265,13 @@ std::string WaitForWindow(const std::string& name, double seconds) {
     return found.substr(0, found.find('\n'));
 }
 
+std::string WaitForAnyWindow(const std::string& name, double seconds) {
+    const std::string found =
+        Shell("timeout " + Number(seconds) + " xdotool search --sync --name " + ExactName(name) +
+              " 2>/dev/null");
+    return found.substr(0, found.find('\n'));
+}
+
 bool WindowVisible(const std::string& name) {
     int status = 0;
     Shell("xdotool search --onlyvisible --name " + ExactName(name) + " 2>/dev/null", &status);
@@ -286,14 +313,19 @@ Geometry WindowGeometry(const std::string& window) {
     return geometry;
 }
 
+// From the pixel beside the point: a pointer already at the point would not move at all, and Wine
+// can lose a click that no motion came before, right after a dialog closed.
 void ClickAt(int screenX, int screenY) {
-    Shell("xdotool mousemove " + std::to_string(screenX) + " " + std::to_string(screenY) +
-          " click 1");
+    const std::string y = " " + std::to_string(screenY);
+    Shell("xdotool mousemove " + std::to_string(screenX + 1) + y + " mousemove " +
+          std::to_string(screenX) + y + " click 1");
 }
 
 void ClickInWindow(const std::string& window, int x, int y) {
-    Shell("xdotool mousemove --window " + window + " " + std::to_string(x) + " " +
-          std::to_string(y) + " click 1");
+    const std::string move = " mousemove --window " + window + " ";
+    const std::string row = " " + std::to_string(y);
+    Shell("xdotool" + move + std::to_string(x + 1) + row + move + std::to_string(x) + row +
+          " click 1");
 }
 
 void PressAndMove(int fromX, int fromY, int toX, int toY) {

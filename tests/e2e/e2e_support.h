@@ -26,15 +26,32 @@ class TempDir {
     std::filesystem::path path;
 };
 
-// build/kronvel started in `startDir`, with SDL's disk audio writing into the test's directory.
-// `fakeTime`, when given, is a libfaketime specification (FAKETIME) for the whole process.
-// `soundServer`, when given, holds the NAME=VALUE settings that lead a client to a sound server
-// (SoundServer::ClientEnvironment): the bar then plays there, as on a desktop, without SDL's
-// disk audio.
+// A build of the program as a test starts it: the command that runs it, the NAME=VALUE settings
+// it gets beside the test's environment, the variables of that environment it does not get, and
+// the settings it gets beside FAKETIME when libfaketime moves its clock.
+struct Program {
+    std::vector<std::string> Command;
+    std::vector<std::string> Settings;
+    std::vector<std::string> Unset;
+    std::vector<std::string> FakedClock;
+};
+
+// build/kronvel, with SDL's disk audio writing into `logDir`. `soundServer`, when given, holds
+// the NAME=VALUE settings that lead a client to a sound server (SoundServer::ClientEnvironment):
+// the bar then plays there, as on a desktop, without SDL's disk audio.
+Program LinuxBuild(const std::filesystem::path& logDir,
+                   const std::vector<std::string>& soundServer = {});
+
+// A build of the program started in `startDir`, its standard error and any other output kept in
+// the directory above. `fakeTime`, when given, is a libfaketime time setting (FAKETIME) for the
+// whole process.
 class BarProcess {
   public:
+    // build/kronvel, as LinuxBuild makes it.
     BarProcess(const std::filesystem::path& startDir, const std::string& fakeTime = "",
                const std::vector<std::string>& soundServer = {});
+    BarProcess(const Program& program, const std::filesystem::path& startDir,
+               const std::string& fakeTime = "");
     ~BarProcess(); // a program still running is killed
     BarProcess(const BarProcess&) = delete;
     BarProcess& operator=(const BarProcess&) = delete;
@@ -44,7 +61,8 @@ class BarProcess {
     bool Running();
     pid_t Pid() const { return pid; }
     std::string StandardError() const;
-    std::filesystem::path AudioFile() const { return logDir / "audio.raw"; }
+    // What build/kronvel played through SDL's disk audio.
+    std::filesystem::path AudioFile() const;
 
   private:
     std::filesystem::path logDir;
@@ -95,12 +113,15 @@ std::string Shell(const std::string& command, int* status = nullptr);
 
 // The id of the visible window whose name is exactly `name`; empty when none comes.
 std::string WaitForWindow(const std::string& name, double seconds = Patience);
+// The same, shown or not: Wine leaves the X window of a window wholly off the screen unmapped.
+std::string WaitForAnyWindow(const std::string& name, double seconds = Patience);
 bool WindowVisible(const std::string& name);
 std::vector<std::string> VisibleWindows(const std::string& name);
 bool WaitForWindowGone(const std::string& name, double seconds = Patience);
 Geometry WindowGeometry(const std::string& window);
 
-// Pointer and keys, through the X test extension as a user's own input arrives.
+// Pointer and keys, through the X test extension as a user's own input arrives. A click comes
+// after the pointer moved onto its point, as a hand's does.
 void ClickAt(int screenX, int screenY);
 void ClickInWindow(const std::string& window, int x, int y);
 // The left button pressed at one screen point and moved in a few steps to another, still held.

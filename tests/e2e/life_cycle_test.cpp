@@ -1,23 +1,11 @@
 // Starting the bar, and the two ways of closing it.
 #include "tests/e2e/bar_fixture.h"
+#include "tests/e2e/dialog_places.h"
 
 #include <functional>
 
 namespace kronvel::e2e {
 namespace {
-
-// The record that the defaults give in `startDir`, at (4, 4).
-void ExpectDefaultRecord(const std::vector<uint8_t>& record,
-                         const std::filesystem::path& startDir) {
-    ASSERT_EQ(record.size(), 128u);
-    const int flags[12] = {1, 1, 1, 1, 1, 1, 1, 0, 0, 1, 1, 1};
-    for (int i = 0; i < 12; ++i)
-        EXPECT_EQ(Word(record, 2 * i), flags[i]) << "flag word " << i;
-    EXPECT_EQ(Text(record, IntervalOffset), "15");
-    EXPECT_EQ(Text(record, WavePathOffset), (startDir / "realbird.wav").string());
-    EXPECT_EQ(Word(record, WindowXOffset), 4);
-    EXPECT_EQ(Word(record, WindowYOffset), 4);
-}
 
 class LifeCycle : public BarTest {};
 
@@ -47,7 +35,7 @@ TEST_F(LifeCycle, CloseButtonSavesOnceAndEndsWithCodeZero) {
     ClickInWindow(bar, CloseX, ButtonY);
     EXPECT_EQ(Bar->WaitForExit(), 0);
     EXPECT_EQ(saves.Count(), 1);
-    ExpectDefaultRecord(ReadBytes(ConfigFile()), StartDir);
+    ExpectDefaultRecord(ReadBytes(ConfigFile()), (StartDir / "realbird.wav").string());
     EXPECT_TRUE(WaitForWindowGone(BarName));
 }
 
@@ -58,7 +46,7 @@ TEST_F(LifeCycle, CloseRequestSavesOnceAndEndsWithCodeZero) {
     SendCloseRequest(bar);
     EXPECT_EQ(Bar->WaitForExit(), 0);
     EXPECT_EQ(saves.Count(), 1);
-    ExpectDefaultRecord(ReadBytes(ConfigFile()), StartDir);
+    ExpectDefaultRecord(ReadBytes(ConfigFile()), (StartDir / "realbird.wav").string());
 }
 
 TEST_F(LifeCycle, SecondBarRunsBesideTheFirstWithSettingsOfItsOwn) {
@@ -75,8 +63,8 @@ TEST_F(LifeCycle, SecondBarRunsBesideTheFirstWithSettingsOfItsOwn) {
     }
     EXPECT_EQ(Bar->WaitForExit(), 0);
     EXPECT_EQ(second.WaitForExit(), 0);
-    ExpectDefaultRecord(ReadBytes(ConfigFile()), StartDir);
-    ExpectDefaultRecord(ReadBytes(otherDir / "kv.cfg"), otherDir);
+    ExpectDefaultRecord(ReadBytes(ConfigFile()), (StartDir / "realbird.wav").string());
+    ExpectDefaultRecord(ReadBytes(otherDir / "kv.cfg"), (otherDir / "realbird.wav").string());
 }
 
 // What is open when the close request comes, opened from the bar; false when it did not open.
@@ -85,11 +73,11 @@ struct OpenWhenClosing {
     std::function<bool(const std::string& bar)> Open;
 };
 
-std::string OpenSetup(const std::string& bar) {
-    ClickInWindow(bar, SetupX, ButtonY);
-    const std::string setup = WaitForWindow("Setup Kronvel");
+// With the Date box cleared, which the close must not take.
+std::string OpenSetupAndClearDate(const std::string& bar) {
+    const std::string setup = OpenSetup(bar);
     if (!setup.empty())
-        ClickInWindow(setup, 30, 48); // the Date box, which the close must not take
+        ClickBox(setup, DateBox);
     return setup;
 }
 
@@ -105,13 +93,15 @@ TEST_P(CloseDuring, CloseRequestEndsItThenSavesOnceAndEndsWithCodeZero) {
     EXPECT_EQ(Bar->WaitForExit(), 0);
     ReleaseButton();
     EXPECT_EQ(saves.Count(), 1);
-    ExpectDefaultRecord(ReadBytes(ConfigFile()), StartDir);
+    ExpectDefaultRecord(ReadBytes(ConfigFile()), (StartDir / "realbird.wav").string());
 }
 
 INSTANTIATE_TEST_SUITE_P(
     LifeCycle, CloseDuring,
     testing::Values(OpenWhenClosing{"Setup",
-                                    [](const std::string& bar) { return !OpenSetup(bar).empty(); }},
+                                    [](const std::string& bar) {
+                                        return !OpenSetupAndClearDate(bar).empty();
+                                    }},
                     OpenWhenClosing{"About",
                                     [](const std::string& bar) {
                                         ClickInWindow(bar, AboutX, ButtonY);
@@ -119,8 +109,8 @@ INSTANTIATE_TEST_SUITE_P(
                                     }},
                     OpenWhenClosing{"FileOpenOverSetup",
                                     [](const std::string& bar) {
-                                        const std::string setup = OpenSetup(bar);
-                                        ClickInWindow(setup, 172, 156); // Browse
+                                        const std::string setup = OpenSetupAndClearDate(bar);
+                                        ClickMiddle(setup, BrowseButton);
                                         return !setup.empty() &&
                                                !WaitForWindow("File Open").empty();
                                     }},
