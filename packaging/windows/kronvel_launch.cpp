@@ -1,0 +1,94 @@
+// kronvel-launch.exe: starts the bar in the user's own folder for it, %APPDATA%\Kronvel, so that
+// "kv.cfg" lives there and the chimes play; the bar itself takes its folder from where it is
+// started. The start that makes the folder copies the chimes from beside this program in; later
+// starts leave it alone, so chimes the user added, changed or removed stay that way.
+#ifndef WIN32_LEAN_AND_MEAN
+#define WIN32_LEAN_AND_MEAN
+#endif
+#include <windows.h>
+
+#include <shlobj.h>
+#include <string>
+
+namespace {
+
+// The folder this program lies in, which holds the bar and the chimes.
+std::wstring ProgramFolder() {
+    std::wstring path(MAX_PATH, L'\0');
+    for (;;) {
+        const DWORD length = GetModuleFileNameW(nullptr, path.data(), DWORD(path.size()));
+        if (length == 0)
+            return {};
+        if (length < path.size()) {
+            path.resize(length);
+            return path.substr(0, path.find_last_of(L'\\'));
+        }
+        path.resize(path.size() * 2); // a long path: try again with room for it
+    }
+}
+
+std::wstring UserFolder() {
+    PWSTR roaming = nullptr;
+    std::wstring folder;
+    if (SUCCEEDED(SHGetKnownFolderPath(FOLDERID_RoamingAppData, 0, nullptr, &roaming)))
+        folder = std::wstring(roaming) + L"\\Kronvel";
+    CoTaskMemFree(roaming);
+    return folder;
+}
+
+// Makes the user's folder when it is not there yet, with a copy of every chime. The error code
+// of the step that failed, or ERROR_SUCCESS.
+DWORD PrepareUserFolder(const std::wstring& folder, const std::wstring& chimes) {
+    if (!CreateDirectoryW(folder.c_str(), nullptr)) {
+        const DWORD error = GetLastError();
+        return error == ERROR_ALREADY_EXISTS ? ERROR_SUCCESS : error;
+    }
+    WIN32_FIND_DATAW found;
+    const HANDLE listing = FindFirstFileW((chimes + L"\\*.wav").c_str(), &found);
+    if (listing == INVALID_HANDLE_VALUE)
+        return ERROR_SUCCESS; // no chimes to copy: the bar beeps instead
+    DWORD error = ERROR_SUCCESS;
+    do {
+        if (found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY)
+            continue;
+        const std::wstring name = std::wstring(L"\\") + found.cFileName;
+        if (!CopyFileW((chimes + name).c_str(), (folder + name).c_str(), TRUE))
+            error = GetLastError();
+    } while (error == ERROR_SUCCESS && FindNextFileW(listing, &found));
+    FindClose(listing);
+    return error;
+}
+
+int Fail(const std::wstring& what, DWORD error) {
+    PWSTR reason = nullptr;
+    FormatMessageW(FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM |
+                       FORMAT_MESSAGE_IGNORE_INSERTS,
+                   nullptr, error, 0, reinterpret_cast<PWSTR>(&reason), 0, nullptr);
+    const std::wstring text = what + L"\n\n" + (reason ? reason : L"");
+    LocalFree(reason);
+    MessageBoxW(nullptr, text.c_str(), L"Kronvel", MB_OK | MB_ICONSTOP);
+    return int(error);
+}
+
+} // namespace
+
+int main() {
+    const std::wstring here = ProgramFolder();
+    const std::wstring folder = UserFolder();
+    if (here.empty() || folder.empty())
+        return Fail(L"The folder for Kronvel's settings was not found.", ERROR_PATH_NOT_FOUND);
+    if (const DWORD error = PrepareUserFolder(folder, here))
+        return Fail(L"Kronvel could not prepare " + folder + L".", error);
+
+    const std::wstring program = here + L"\\kronvel.exe";
+    std::wstring commandLine = L"\"" + program + L"\"";
+    STARTUPINFOW startup{};
+    startup.cb = sizeof startup;
+    PROCESS_INFORMATION started{};
+    if (!CreateProcessW(program.c_str(), commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr,
+                        folder.c_str(), &startup, &started))
+        return Fail(L"Kronvel could not be started from " + here + L".", GetLastError());
+    CloseHandle(started.hThread);
+    CloseHandle(started.hProcess);
+    return 0;
+}
