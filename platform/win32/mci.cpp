@@ -24,8 +24,38 @@ const wchar_t* TextOrNull(const char* text, const std::wstring& wide) {
     return text == nullptr ? nullptr : wide.c_str();
 }
 
+// The multimedia system is loaded at the first chime, not at the start: it brings the COM
+// libraries with it, which would make every start slower and the bar larger all day.
+struct Multimedia {
+    decltype(&::mciSendCommandW) SendCommand = nullptr;
+    decltype(&::waveOutGetNumDevs) OutputDevices = nullptr;
+};
+
+template <typename Function> Function Entry(HMODULE library, const char* name) {
+    // Through the one function type that converts to any other without a warning.
+    return reinterpret_cast<Function>(reinterpret_cast<void (*)()>(GetProcAddress(library, name)));
+}
+
+const Multimedia& TheMultimedia() {
+    static const Multimedia multimedia = [] {
+        Multimedia loaded;
+        if (HMODULE library = LoadLibraryW(L"winmm.dll")) {
+            loaded.SendCommand = Entry<decltype(loaded.SendCommand)>(library, "mciSendCommandW");
+            loaded.OutputDevices =
+                Entry<decltype(loaded.OutputDevices)>(library, "waveOutGetNumDevs");
+        }
+        return loaded;
+    }();
+    return multimedia;
+}
+
+bool MultimediaLoaded() {
+    return TheMultimedia().SendCommand != nullptr && TheMultimedia().OutputDevices != nullptr;
+}
+
 uint32_t Send(uint16_t deviceId, uint16_t command, uint32_t flags, void* params) {
-    return ::mciSendCommandW(deviceId, command, flags, reinterpret_cast<DWORD_PTR>(params));
+    return TheMultimedia().SendCommand(deviceId, command, flags,
+                                       reinterpret_cast<DWORD_PTR>(params));
 }
 
 uint32_t Open(uint16_t deviceId, uint32_t flags, void* params) {
@@ -54,7 +84,7 @@ uint32_t Set(uint16_t deviceId, uint32_t flags, void* params) {
 uint32_t Play(uint16_t deviceId, uint32_t flags, void* params) {
     // Wine starts a play on a thread of its own and tells of a missing output only by a
     // notification afterwards; the player beeps for a play that fails, so it fails here.
-    if (waveOutGetNumDevs() == 0) {
+    if (TheMultimedia().OutputDevices() == 0) {
         return MCIERR_HARDWARE;
     }
     const auto& play = *static_cast<MCI_PLAY_PARMS*>(params);
@@ -86,6 +116,9 @@ constexpr CommandEntry Commands[] = {
 // Our blocks hold 16-bit identifiers and handles and UTF-8 texts; the system's are translated
 // from them and back. Without a block the system answers for itself.
 uint32_t mciSendCommand(uint16_t deviceId, uint16_t command, uint32_t flags, void* params) {
+    if (!MultimediaLoaded()) {
+        return MCIERR_HARDWARE;
+    }
     for (const CommandEntry& entry : Commands) {
         if (entry.Command == command) {
             return params == nullptr ? Send(deviceId, command, flags, nullptr)

@@ -37,7 +37,7 @@ kronvel_faked_clock_tests(win32_system_clock_faked
 
 # The wave device through the real multimedia system: as it is built, on a system without any
 # sound output; and again beside a sound server of its own.
-kronvel_gtest(win32_system_wave_test SOURCES system_wave_test.cpp LIBS kronvel_platform DISPLAY)
+kronvel_gtest(win32_system_wave_test SOURCES system_wave_test.cpp LIBS kronvel_platform winmm DISPLAY)
 set_tests_properties(win32_system_wave_test PROPERTIES ENVIRONMENT
     "KRONVEL_WINEPREFIX=${KRONVEL_WINEPREFIX};GTEST_FILTER=SystemWaveWithoutOutput.*")
 add_test(NAME win32_system_wave_with_sound_server
