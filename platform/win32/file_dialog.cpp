@@ -8,7 +8,6 @@
 
 #include <algorithm>
 #include <cstring>
-#include <filesystem>
 #include <string>
 
 namespace kronvel {
@@ -31,7 +30,10 @@ std::wstring DefaultExtension(const std::wstring& pattern) {
 // The dialog adds the default extension to a name that has none; Wine only when a file of that
 // name with it is there.
 std::wstring WithDefaultExtension(const std::wstring& chosen, const std::wstring& extension) {
-    if (extension.empty() || std::filesystem::path(chosen).has_extension())
+    const std::size_t separator = chosen.find_last_of(L"\\/:");
+    const std::size_t dot = chosen.rfind(L'.');
+    const bool named = dot != std::wstring::npos && dot > separator + 1; // not a leading dot
+    if (extension.empty() || named)
         return chosen;
     return chosen + L'.' + extension;
 }

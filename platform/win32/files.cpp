@@ -6,7 +6,6 @@
 #include "platform/win32/windows_api.h"
 
 #include <algorithm>
-#include <filesystem>
 #include <vector>
 
 namespace kronvel {
@@ -187,9 +186,11 @@ int CheckWritable(const std::string& name) {
 
 // The system makes the name: the first three characters of the file's own and a number.
 int CreateFileBeside(const std::string& beside, std::string& name, FileHandle& file) {
-    const std::filesystem::path path(Widen(beside));
-    const std::wstring directory = path.has_parent_path() ? path.parent_path().wstring() : L".";
-    const std::wstring prefix = path.filename().wstring().substr(0, 3);
+    const std::wstring path = Widen(beside);
+    const std::size_t separator = path.find_last_of(L"\\/:");
+    const std::size_t nameStart = separator == std::wstring::npos ? 0 : separator + 1;
+    const std::wstring directory = nameStart == 0 ? L"." : path.substr(0, nameStart);
+    const std::wstring prefix = path.substr(nameStart, 3);
     wchar_t made[MAX_PATH];
     if (GetTempFileNameW(directory.c_str(), prefix.c_str(), 0, made) == 0) {
         return LastDosError();
