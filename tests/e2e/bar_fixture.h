@@ -23,6 +23,11 @@ inline int Word(const std::vector<uint8_t>& record, std::size_t offset) {
     return int16_t(record[offset] | record[offset + 1] << 8);
 }
 
+inline void SetWord(std::vector<uint8_t>& record, std::size_t offset, int value) {
+    record[offset] = uint8_t(value);
+    record[offset + 1] = uint8_t(value >> 8);
+}
+
 inline std::string Text(const std::vector<uint8_t>& record, std::size_t offset) {
     return reinterpret_cast<const char*>(record.data() + offset);
 }

@@ -56,8 +56,8 @@ TEST_F(Dragging, PlacePartlyOffTheScreenIsKeptForTheNextStart) {
 TEST_F(Dragging, LinkedConfigFileIsReadAndSavedThroughItsLink) {
     std::vector<uint8_t> record;
     ASSERT_NO_FATAL_FAILURE(RecordOfAFirstRun(record));
-    record[WindowXOffset] = 40;
-    record[WindowYOffset] = 50;
+    SetWord(record, WindowXOffset, 40);
+    SetWord(record, WindowYOffset, 50);
     const std::filesystem::path dotfiles = Dir.Path() / "dotfiles";
     std::filesystem::create_directory(dotfiles);
     WriteBytes(dotfiles / "kv.cfg", record);

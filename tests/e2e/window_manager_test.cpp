@@ -49,10 +49,8 @@ class UnderOpenbox : public FirstRunTest {
 TEST_F(UnderOpenbox, BarIsUndecoratedAtItsStoredPlaceAndADragSavesWhereItIsLeft) {
     std::vector<uint8_t> record;
     ASSERT_NO_FATAL_FAILURE(RecordOfAFirstRun(record));
-    record[WindowXOffset] = 300 & 0xFF; // (300, 200) as an earlier run left it
-    record[WindowXOffset + 1] = 300 >> 8;
-    record[WindowYOffset] = 200;
-    record[WindowYOffset + 1] = 0;
+    SetWord(record, WindowXOffset, 300); // (300, 200) as an earlier run left it
+    SetWord(record, WindowYOffset, 200);
     WriteBytes(ConfigFile(), record);
 
     SaveCounter saves(StartDir, "kv.cfg");

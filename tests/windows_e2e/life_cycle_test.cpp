@@ -39,10 +39,8 @@ class WindowsStoredPlace : public WindowsBarTest,
 TEST_P(WindowsStoredPlace, BarStandsExactlyThereAndTheCloseRequestKeepsIt) {
     const auto [x, y] = GetParam();
     std::vector<uint8_t> record(128, 0);
-    record[WindowXOffset] = uint8_t(x);
-    record[WindowXOffset + 1] = uint8_t(x >> 8);
-    record[WindowYOffset] = uint8_t(y);
-    record[WindowYOffset + 1] = uint8_t(y >> 8);
+    SetWord(record, WindowXOffset, x);
+    SetWord(record, WindowYOffset, y);
     WriteBytes(ConfigFile(), record);
     Bar = std::make_unique<BarProcess>(WindowsBuild(), StartDir);
     const std::string bar = WaitForAnyWindow(BarName);
