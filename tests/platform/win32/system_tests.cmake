@@ -38,10 +38,9 @@ kronvel_faked_clock_tests(win32_system_clock_faked
 # The wave device through the real multimedia system: as it is built, on a system without any
 # sound output; and again beside a sound server of its own.
 kronvel_gtest(win32_system_wave_test SOURCES system_wave_test.cpp LIBS kronvel_platform winmm DISPLAY)
-set_tests_properties(win32_system_wave_test PROPERTIES ENVIRONMENT
-    "KRONVEL_WINEPREFIX=${KRONVEL_WINEPREFIX};GTEST_FILTER=SystemWaveWithoutOutput.*")
-add_test(NAME win32_system_wave_with_sound_server
-    COMMAND ${PROJECT_SOURCE_DIR}/tools/with-sound-server ${PROJECT_SOURCE_DIR}/tools/with-display
-        ${PROJECT_SOURCE_DIR}/tools/wine-run $<TARGET_FILE:win32_system_wave_test>)
-set_tests_properties(win32_system_wave_with_sound_server PROPERTIES FIXTURES_REQUIRED wine_prefix
-    ENVIRONMENT "KRONVEL_WINEPREFIX=${KRONVEL_WINEPREFIX};GTEST_FILTER=-SystemWaveWithoutOutput.*")
+set_property(TEST win32_system_wave_test APPEND PROPERTY ENVIRONMENT
+    "GTEST_FILTER=SystemWaveWithoutOutput.*")
+kronvel_wine_window_test(win32_system_wave_with_sound_server $<TARGET_FILE:win32_system_wave_test>
+    LAUNCHER ${PROJECT_SOURCE_DIR}/tools/with-sound-server)
+set_property(TEST win32_system_wave_with_sound_server APPEND PROPERTY ENVIRONMENT
+    "GTEST_FILTER=-SystemWaveWithoutOutput.*")
