@@ -14,6 +14,7 @@ kronvel_faked_clock_tests(system_clock_faked
         "2024-05-03 10:15:00|UTC|5 5 3 10 15"
         "2023-12-31 23:59:00|UTC|0 12 31 23 59"
         "2024-01-01 08:59:00|Asia/Tokyo|1 1 1 8 59")
+kronvel_gtest(scale_test SOURCES scale_test.cpp LIBS kronvel_platform)
 kronvel_gtest(system_memory_test SOURCES system_memory_test.cpp LIBS kronvel_platform)
 kronvel_gtest(system_directory_test SOURCES system_directory_test.cpp system_listing_test.cpp
     LIBS kronvel_platform)
