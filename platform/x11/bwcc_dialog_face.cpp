@@ -6,7 +6,7 @@
 
 namespace kronvel {
 
-BwccDialogFace::BwccDialogFace(int w, int h, const char* caption) : Fl_Double_Window(w, h) {
+BwccDialogFace::BwccDialogFace(int w, int h, const char* caption) : ScaledWindow(w, h) {
     copy_label(caption);
     box(FL_FLAT_BOX);
     color(bwcc::Face());
@@ -19,7 +19,7 @@ int BwccDialogFace::handle(int event) {
         OnEnter();
         return 1;
     }
-    return Fl_Double_Window::handle(event);
+    return ScaledWindow::handle(event);
 }
 
 } // namespace kronvel

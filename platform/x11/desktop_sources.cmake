@@ -2,6 +2,7 @@
 set(KRONVEL_DESKTOP_SOURCES
     bitmaps.cpp
     bor_button.cpp
+    desktop_scale.cpp
     display.cpp
     font.cpp
     gdi.cpp
@@ -9,6 +10,7 @@ set(KRONVEL_DESKTOP_SOURCES
     message_box.cpp
     message_queue.cpp
     modal_window.cpp
+    scaled_window.cpp
     surface.cpp
     timer.cpp
     top_level.cpp

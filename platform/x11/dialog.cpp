@@ -70,11 +70,14 @@ RunningDialog* FindRunning(HWND dialog) {
 }
 
 // Position 0, 0 leaves the place to us: centred on the parent's window, else on the screen.
+// Places and sizes on the screen are the scaled ones.
 void Place(BwccDialogFace& face, const DialogTemplate& dialog, const Fl_Window* frame) {
     const int x0 = frame ? frame->x() : 0;
     const int y0 = frame ? frame->y() : 0;
+    const int scale = face.Scale();
     if (dialog.X != 0 || dialog.Y != 0)
-        face.position(x0 + DialogUnitsToPixels(dialog.X), y0 + DialogUnitsToPixels(dialog.Y));
+        face.position(x0 + scale * DialogUnitsToPixels(dialog.X),
+                      y0 + scale * DialogUnitsToPixels(dialog.Y));
     else if (frame)
         face.position(x0 + (frame->w() - face.w()) / 2, y0 + (frame->h() - face.h()) / 2);
     else

@@ -9,4 +9,5 @@ set(KRONVEL_DIALOG_SOURCES
     dialog_push_button.cpp
     dialog_builder.cpp
     dialog.cpp
-    file_dialog.cpp)
+    file_dialog.cpp
+    file_dialog_scale.cpp)

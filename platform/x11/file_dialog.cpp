@@ -5,6 +5,7 @@
 #include "platform/directory.h"
 #include "platform/messages.h"
 #include "platform/native.h"
+#include "platform/x11/file_dialog_scale.h"
 #include "platform/x11/message_queue.h"
 #include "platform/x11/modal_window.h"
 
@@ -98,6 +99,7 @@ int ExecFileOpenDialog(Window* parent, std::span<char, 80> name) {
     chooser.newButton->hide();
     chooser.ok_label("OK");
     Fl_Window& window = *chooser.newButton->top_window();
+    const ChooserScale scale(window);
     Fl_File_Input* nameField = FindPart<Fl_File_Input>(window);
     std::optional<NameFieldCursor> cursor;
     if (nameField)

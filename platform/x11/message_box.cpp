@@ -6,10 +6,10 @@
 #include "platform/x11/font.h"
 #include "platform/x11/message_queue.h"
 #include "platform/x11/modal_window.h"
+#include "platform/x11/scaled_window.h"
 
 #include <FL/Fl.H>
 #include <FL/Fl_Box.H>
-#include <FL/Fl_Double_Window.H>
 #include <FL/fl_draw.H>
 
 #include <algorithm>
@@ -44,11 +44,12 @@ struct Choice {
     int Result;
 };
 
-// The box's buttons, first the default; pressing one ends the box with its result.
-class MessageWindow : public Fl_Double_Window {
+// The box's buttons, first the default; pressing one ends the box with its result. It is laid
+// out in design pixels and shows at the desktop's scale.
+class MessageWindow : public ScaledWindow {
   public:
     MessageWindow(const char* text, const char* caption, uint32_t type)
-        : Fl_Double_Window(100, 100, caption) {
+        : ScaledWindow(100, 100, caption) {
         const bool yesNo = (type & MB_TYPEMASK) == MB_YESNO;
         choices = yesNo ? std::vector<Choice>{{"Yes", 'y', IDYES}, {"No", 'n', IDNO}}
                         : std::vector<Choice>{{"OK", 0, IDOK}};
@@ -61,7 +62,7 @@ class MessageWindow : public Fl_Double_Window {
         const int width = std::max(textX + textW + 20, buttonsW + 32);
         const int bodyH = std::max(textH, 32);
         const int height = 16 + bodyH + 16 + buttonH + 12;
-        size(width, height);
+        PlaceDesign(x(), y(), width, height);
         color(fl_rgb_color(192, 192, 192));
         if (type & MB_ICONSTOP) {
             new StopIcon(16, 16);
@@ -82,7 +83,7 @@ class MessageWindow : public Fl_Double_Window {
         }
         end();
         callback(OnCloseOrEscape);
-        position((Fl::w() - width) / 2, (Fl::h() - height) / 2);
+        position((Fl::w() - w()) / 2, (Fl::h() - h()) / 2);
     }
 
     // A close of the program while the box shows answers with the default button.

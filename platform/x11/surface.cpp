@@ -2,6 +2,8 @@
 
 #include <FL/fl_draw.H>
 
+#include <X11/extensions/Xrender.h>
+
 #include <algorithm>
 
 namespace kronvel {
@@ -40,9 +42,14 @@ void Surface::Resize(int w, int h) {
 namespace {
 
 // The stores draw with a graphics context of their own: before any window has been shown FLTK
-// has none.
+// has none. Its copies come from pixmaps, which nothing covers: no exposure events.
 GC StoreContext() {
-    static const GC context = XCreateGC(fl_display, RootWindow(fl_display, fl_screen), 0, nullptr);
+    static const GC context = [] {
+        XGCValues values{};
+        values.graphics_exposures = False;
+        return XCreateGC(fl_display, RootWindow(fl_display, fl_screen), GCGraphicsExposures,
+                         &values);
+    }();
     return context;
 }
 
@@ -67,6 +74,23 @@ void Surface::End() {
 
 void Surface::CopyOut() const {
     fl_copy_offscreen(0, 0, width, height, pixmap, 0, 0);
+}
+
+// The server enlarges: the target's pixel (x, y) takes the store's pixel (x / N, y / N).
+void Surface::CopyOutEnlarged(int scale) const {
+    XRenderPictFormat* format = XRenderFindVisualFormat(fl_display, fl_visual->visual);
+    const Picture source = XRenderCreatePicture(fl_display, pixmap, format, 0, nullptr);
+    const Picture target = XRenderCreatePicture(fl_display, fl_window, format, 0, nullptr);
+    XTransform shrink{};
+    shrink.matrix[0][0] = XDoubleToFixed(1);
+    shrink.matrix[1][1] = XDoubleToFixed(1);
+    shrink.matrix[2][2] = XDoubleToFixed(scale);
+    XRenderSetPictureTransform(fl_display, source, &shrink);
+    XRenderSetPictureFilter(fl_display, source, FilterNearest, nullptr, 0);
+    XRenderComposite(fl_display, PictOpSrc, source, None, target, 0, 0, 0, 0, 0, 0,
+                     unsigned(width * scale), unsigned(height * scale));
+    XRenderFreePicture(fl_display, target);
+    XRenderFreePicture(fl_display, source);
 }
 
 } // namespace kronvel

@@ -22,6 +22,8 @@ class Surface {
     void End();
     // Copies the store to where FLTK draws now, at (0, 0).
     void CopyOut() const;
+    // The same, each pixel an N x N block of its colour.
+    void CopyOutEnlarged(int scale) const;
 
   private:
     Fl_Offscreen pixmap = 0;

@@ -78,7 +78,9 @@ void ReportMouse(HWND handle, uint16_t number, uint16_t keys, int rootX, int roo
     ClientOrigin(*target, originX, originY);
     const int x = rootX - originX;
     const int y = rootY - originY;
-    const bool over = x >= 0 && y >= 0 && x < target->Attr.W && y < target->Attr.H;
+    const auto* topLevel = dynamic_cast<const TopLevel*>(WidgetOf(handle));
+    const int scale = topLevel ? topLevel->Scale() : 1;
+    const bool over = x >= 0 && y >= 0 && x < target->Attr.W * scale && y < target->Attr.H * scale;
     if (GetCapture() != handle && !over) {
         return;
     }
@@ -147,8 +149,7 @@ void QuietCopies() {
 } // namespace
 
 TopLevel::TopLevel(Window& window)
-    : Fl_Double_Window(window.Attr.X, window.Attr.Y, std::max<int>(window.Attr.W, 1),
-                       std::max<int>(window.Attr.H, 1)),
+    : ScaledWindow(window.Attr.X, window.Attr.Y, window.Attr.W, window.Attr.H),
       hwnd(window.HWindow) {
     copy_label(window.Attr.Title.c_str());
     xclass("Kronvel");
@@ -158,7 +159,7 @@ TopLevel::TopLevel(Window& window)
     callback(IgnoreEscape);
     WatchEventsOnce();
     SetIcon(*this, WindowRegistry::ClassOf(window).Icon);
-    store.Resize(w(), h());
+    store.Resize(DesignW(), DesignH());
 }
 
 TopLevel::~TopLevel() = default;
@@ -166,15 +167,22 @@ TopLevel::~TopLevel() = default;
 void TopLevel::Place(int x, int y, int width, int height) {
     width = std::max(width, 1);
     height = std::max(height, 1);
-    const bool resized = width != w() || height != h();
-    resize(x, y, width, height);
+    const bool resized = width != DesignW() || height != DesignH();
+    PlaceDesign(x, y, width, height);
     if (shown()) {
         // Also when FLTK believes the window is there already: its belief may be stale.
-        XMoveResizeWindow(fl_display, fl_xid(this), x, y, width, height);
+        XMoveResizeWindow(fl_display, fl_xid(this), x, y, unsigned(w()), unsigned(h()));
     }
     if (resized) {
         store.Resize(width, height);
         Invalidate();
+    }
+}
+
+// The top-left corner stays at the place the object holds.
+void TopLevel::Rescaled() {
+    if (const Window* window = WindowRegistry::Find(hwnd)) {
+        Place(window->Attr.X, window->Attr.Y, DesignW(), DesignH());
     }
 }
 
@@ -192,11 +200,11 @@ void TopLevel::ShowStore() {
 
 void TopLevel::show() {
     const bool first = !shown();
-    Fl_Double_Window::show();
+    ScaledWindow::show();
     if (first) {
         // FLTK pulls a window that would leave the screen back onto it at its first show.
         if (const Window* window = WindowRegistry::Find(hwnd)) {
-            Place(window->Attr.X, window->Attr.Y, w(), h());
+            Place(window->Attr.X, window->Attr.Y, DesignW(), DesignH());
         }
         // A capture named before the show takes hold now.
         if (const HWND captured = GetCapture()) {
@@ -205,7 +213,7 @@ void TopLevel::show() {
     }
 }
 
-void TopLevel::draw() {
+void TopLevel::DrawDesign() {
     QuietCopies();
     if (needsPaint) {
         PaintCycle();
@@ -245,7 +253,7 @@ int TopLevel::handle(int event) {
     default:
         break;
     }
-    return Fl_Double_Window::handle(event);
+    return ScaledWindow::handle(event);
 }
 
 bool TopLevel::MouseMessage(int event) {
