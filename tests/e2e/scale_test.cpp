@@ -47,6 +47,36 @@ Image WaitForScaledBar(int scale) {
     return bar;
 }
 
+// The pixels of a picture N times as large that are not their design pixel, outside what `skip`
+// names by its design place; the first few are reported.
+template <typename Skip>
+int PixelsNotEnlarged(const Image& enlarged, const Image& design, int n, Skip skip) {
+    int wrong = 0;
+    for (int y = 0; y < enlarged.H; ++y)
+        for (int x = 0; x < enlarged.W; ++x)
+            if (!skip(x / n, y / n) && enlarged.At(x, y) != design.At(x / n, y / n) &&
+                ++wrong <= 10)
+                ADD_FAILURE() << "at " << n << "x pixel (" << x << ", " << y
+                              << ") is not its design pixel";
+    return wrong;
+}
+
+// The About box opened with the A button at its place N times as far, as it shows once drawn:
+// its face grey at the corner, its banner not. It is closed again.
+Image AboutBox(const std::string& bar, int n) {
+    ClickInWindow(bar, AboutX * n, ButtonY * n);
+    const std::string about = WaitForWindow(AboutName);
+    Image box;
+    WaitUntil(Patience, [&] {
+        box = Screenshot(WindowGeometry(about));
+        return box.W == 236 * n && box.H == 226 * n && box.At(2 * n, 2 * n) == LightGrey &&
+               box.At(2 * n, 200 * n) != LightGrey;
+    });
+    PressKeys(about, "Escape");
+    WaitForWindowGone(AboutName);
+    return box;
+}
+
 bool SizeBecomes(const std::string& window, int w, int h) {
     return WaitUntil(Patience, [&] {
         const Geometry now = WindowGeometry(window);
@@ -89,8 +119,8 @@ TEST_F(Scale, BarIsTheDesignTimesTheWholeFactor) {
     }
 }
 
-// Each pixel of the design an N x N block of its colour; the line N times as tall; the record
-// the bar saves the same in every byte.
+// Each pixel of the design an N x N block of its colour, the bar's and the About box's; the line
+// N times as tall; the record the bar saves the same in every byte.
 TEST_F(Scale, PictureIsTheDesignEnlargedPixelForPixel) {
     const std::string morning = "@2026-05-01 10:14:00";
     std::string bar = StartBar(morning);
@@ -98,6 +128,7 @@ TEST_F(Scale, PictureIsTheDesignEnlargedPixelForPixel) {
     const Image design = WaitForDrawnBar({4, 4, 370, 23});
     ASSERT_NO_FATAL_FAILURE(ExpectTheDrawnBar(design));
     const Rows designRows = LineRows(design, 1);
+    const Image designAbout = AboutBox(bar, 1);
     CloseBar(bar, 1);
     const auto designRecord = ReadBytes(ConfigFile());
 
@@ -109,19 +140,18 @@ TEST_F(Scale, PictureIsTheDesignEnlargedPixelForPixel) {
         const Image enlarged = WaitForScaledBar(n);
         ASSERT_EQ(enlarged.W, 370 * n);
         ASSERT_EQ(enlarged.H, 23 * n);
-        int wrong = 0;
-        for (int y = 0; y < enlarged.H; ++y)
-            for (int x = 0; x < enlarged.W; ++x) {
-                const bool inLine = x / n >= 5 && x / n <= 304 && y / n >= 3 && y / n <= 18;
-                if (!inLine && enlarged.At(x, y) != design.At(x / n, y / n) && ++wrong <= 10)
-                    ADD_FAILURE() << "at " << n << "x pixel (" << x << ", " << y
-                                  << ") is not its design pixel";
-            }
-        EXPECT_EQ(wrong, 0);
+        EXPECT_EQ(
+            PixelsNotEnlarged(enlarged, design, n,
+                              [](int x, int y) { return x >= 5 && x <= 304 && y >= 3 && y <= 18; }),
+            0);
         const Rows rows = LineRows(enlarged, n);
         const int designHeight = designRows.Last - designRows.First + 1;
         EXPECT_NEAR(rows.Last - rows.First + 1, n * designHeight, n) << n << "x";
         EXPECT_NEAR(rows.First, n * designRows.First, n) << n << "x";
+        const Image about = AboutBox(bar, n);
+        ASSERT_EQ(about.W, designAbout.W * n);
+        ASSERT_EQ(about.H, designAbout.H * n);
+        EXPECT_EQ(PixelsNotEnlarged(about, designAbout, n, [](int, int) { return false; }), 0);
         CloseBar(bar, n);
         EXPECT_EQ(ReadBytes(ConfigFile()), designRecord) << n << "x";
     }
