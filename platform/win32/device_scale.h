@@ -13,8 +13,8 @@ namespace kronvel {
 
 class Window;
 
-// N of the native window: that of its top-level window, which takes it from its DPI when it is
-// made and anew at WM_DPICHANGED.
+// N of the native window: that of its top-level window, the one WM_DPICHANGED gave it or else
+// the one of its DPI.
 int ScaleOf(::HWND window);
 // The top-level window takes the scale of this DPI (WM_DPICHANGED gives the new one).
 void TakeScale(::HWND topLevel, UINT dotsPerInch);

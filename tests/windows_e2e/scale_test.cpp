@@ -4,6 +4,7 @@
 #include "tests/e2e/bar_look.h"
 #include "tests/e2e/dialog_places.h"
 #include "tests/e2e/drag_steps.h"
+#include "tests/platform/line_rows.h"
 #include "tests/windows_e2e/windows_bar.h"
 
 #include <iostream>
@@ -38,18 +39,6 @@ std::string OpenSetupAt(const std::string& bar) {
     return WaitForWindow(SetupName);
 }
 
-// Rows of the line's room, 3 to 19 of the design, that show any of the text.
-int TextRows(const Image& bar, int n) {
-    int rows = 0;
-    for (int y = 3 * n; y < 20 * n; ++y) {
-        bool text = false;
-        for (int x = 5 * n; x < 305 * n && !text; ++x)
-            text = bar.At(x, y) != LightGrey;
-        rows += text ? 1 : 0;
-    }
-    return rows;
-}
-
 TEST_F(WindowsAtTwice, TheBarIsTheSingleBarInTwoByTwoBlocksWithALineTwiceAsTall) {
     // The same bar at 96 dots per inch first, at the same time of day.
     ASSERT_FALSE(StartBar(WindowsBuild({}, 96), Morning).empty());
@@ -71,10 +60,12 @@ TEST_F(WindowsAtTwice, TheBarIsTheSingleBarInTwoByTwoBlocksWithALineTwiceAsTall)
                 ADD_FAILURE() << "pixel (" << x << ", " << y << ")";
         }
     EXPECT_EQ(wrong, 0);
-    const int rows = TextRows(single, 1);
+    const int rows = test::LineRows(single, 1, LightGrey);
     EXPECT_GT(rows, 5);
-    EXPECT_GE(TextRows(twice, N), 2 * rows - 3) << rows << " rows at 96 dots per inch";
-    EXPECT_LE(TextRows(twice, N), 2 * rows + 3) << rows << " rows at 96 dots per inch";
+    EXPECT_GE(test::LineRows(twice, N, LightGrey), 2 * rows - 3)
+        << rows << " rows at 96 dots per inch";
+    EXPECT_LE(test::LineRows(twice, N, LightGrey), 2 * rows + 3)
+        << rows << " rows at 96 dots per inch";
 }
 
 // A drag moves the bar by the pointer's own distance and saves its screen place; the X button

@@ -4,6 +4,7 @@
 #include "platform/controls.h"
 #include "platform/win32/window.h"
 #include "tests/platform/desktop_window_fixture.h"
+#include "tests/platform/line_rows.h"
 #include "tests/platform/mouse_reports.h"
 
 #include <gtest/gtest.h>
@@ -28,18 +29,6 @@ void NewDpi(const Window& window, UINT dotsPerInch) {
 
 bool Is(const RECT& place, int x, int y, int w, int h) {
     return place.left == x && place.top == y && place.right == x + w && place.bottom == y + h;
-}
-
-// Rows of the line's room, from 3 to 19 of the design, that show any of the text.
-int TextRows(const Pixels& bar, int n) {
-    int rows = 0;
-    for (int y = 3 * n; y < 20 * n; ++y) {
-        bool text = false;
-        for (int x = 5 * n; x < 305 * n && !text; ++x)
-            text = bar.At(x, y) != LightGrey;
-        rows += text ? 1 : 0;
-    }
-    return rows;
 }
 
 TEST_F(DesktopWindow, ANewDpiScalesTheBarAtOnceAndKeepsItsCorner) {
@@ -71,7 +60,7 @@ TEST_F(DesktopWindow, ANewDpiScalesTheBarAtOnceAndKeepsItsCorner) {
                 ADD_FAILURE() << "pixel (" << x << ", " << y << ")";
         }
     EXPECT_EQ(wrong, 0);
-    const int rows = TextRows(single, 1), rowsTwice = TextRows(twice, 2);
+    const int rows = LineRows(single, 1, LightGrey), rowsTwice = LineRows(twice, 2, LightGrey);
     EXPECT_GE(rowsTwice, rows * 2 - 3) << rows << " rows at 96 dpi";
     EXPECT_LE(rowsTwice, rows * 2 + 3) << rows << " rows at 96 dpi";
 
