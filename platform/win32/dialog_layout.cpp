@@ -42,11 +42,13 @@ void LayOutControls(::HWND dialog, const DialogTemplate& dialogTemplate, int n) 
     }
 }
 
-// The frame around a client area of the dialog's size at this top left corner.
+// The frame around a client area of the dialog's size at this top left corner; the system draws
+// the caption and the edges at the dialog's DPI.
 RECT FrameAt(::HWND dialog, const DialogTemplate& dialogTemplate, int n, int x, int y) {
     RECT frame{x, y, x + Pixels(dialogTemplate.W, n), y + Pixels(dialogTemplate.H, n)};
-    ::AdjustWindowRectEx(&frame, DWORD(::GetWindowLongW(dialog, GWL_STYLE)), FALSE,
-                         DWORD(::GetWindowLongW(dialog, GWL_EXSTYLE)));
+    ::AdjustWindowRectExForDpi(&frame, DWORD(::GetWindowLongW(dialog, GWL_STYLE)), FALSE,
+                               DWORD(::GetWindowLongW(dialog, GWL_EXSTYLE)),
+                               ::GetDpiForWindow(dialog));
     return frame;
 }
 

@@ -68,17 +68,21 @@ TEST_F(WindowsAtTwice, TheBarIsTheSingleBarInTwoByTwoBlocksWithALineTwiceAsTall)
         << rows << " rows at 96 dots per inch";
 }
 
-// A drag moves the bar by the pointer's own distance and saves its screen place; the X button
-// at its doubled place ends the bar, which saves that place again.
-TEST_F(WindowsAtTwice, ADragSavesTheScreenPlaceAndTheCloseButtonIsAtItsDoubledPlace) {
+// A drag moves the bar by the pointer's own distance and saves its screen place. The A button's
+// place at 96 dots per inch is the panel's now: a click there is the bar's and saves too. The X
+// button at its doubled place ends the bar, which saves that place again.
+TEST_F(WindowsAtTwice, ADragSavesTheScreenPlaceAndTheButtonsAreAtTheirDoubledPlaces) {
     SaveCounter saves(StartDir, "kv.cfg");
     const std::string bar = StartBar();
     ASSERT_FALSE(bar.empty());
     DrawnBar(bar, N);
     ExpectDragAndReleaseSave(bar, saves, ConfigFile());
+    ClickInWindow(bar, AboutX, ButtonY);
+    EXPECT_TRUE(WaitUntil(Patience, [&] { return saves.Count() == 2; }));
+    EXPECT_FALSE(WindowVisible(AboutName));
     ClickInWindow(bar, N * CloseX, N * ButtonY);
     EXPECT_EQ(Bar->WaitForExit(), 0);
-    EXPECT_EQ(saves.Count(), 2);
+    EXPECT_EQ(saves.Count(), 3);
     const auto record = ReadBytes(ConfigFile());
     ASSERT_EQ(record.size(), 128u);
     EXPECT_EQ(Word(record, WindowXOffset), 234);
