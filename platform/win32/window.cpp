@@ -65,8 +65,8 @@ Binding Unbind(HWND window) {
     ::HWND made =
         CreateWindowExW(a.ExStyle, className, Widen(a.Title).c_str(), a.Style & ~WS_VISIBLE, a.X,
                         a.Y, a.W, a.H, nullptr, nullptr, ModuleInstance(), nullptr);
-    if (made && ScaleOf(made) != 1) {
-        const RECT place = DevicePlace(window, ScaleOf(made));
+    if (const int n = ScaleOf(made); made && n != 1) {
+        const RECT place = DevicePlace(window, n);
         ::SetWindowPos(made, nullptr, 0, 0, place.right - place.left, place.bottom - place.top,
                        SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
     }
