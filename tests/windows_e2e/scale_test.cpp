@@ -20,7 +20,20 @@ class WindowsAtTwice : public WindowsBarTest {
     int DotsPerInch() const override { return 192; }
 };
 
-// The bar at (4, 4), once its first paint has drawn the border at that scale.
+// Whether each of the three buttons shows its red letter, at the scale N.
+bool LettersShow(const Image& bar, int n) {
+    for (const int left : {309, 329, 349}) {
+        bool letter = false;
+        for (int y = 7 * n; y <= 13 * n; ++y)
+            for (int x = (left + 5) * n; x <= (left + 11) * n; ++x)
+                letter = letter || bar.At(x, y) == Red;
+        if (!letter)
+            return false;
+    }
+    return true;
+}
+
+// The bar at (4, 4), once its first paint has drawn the border and the buttons at that scale.
 Image DrawnBar(const std::string& bar, int n) {
     Image shot;
     WaitUntil(Patience, [&] {
@@ -28,7 +41,7 @@ Image DrawnBar(const std::string& bar, int n) {
         shot = Screenshot(place);
         return place.X == 4 && place.Y == 4 && shot.W == 370 * n && shot.H == 23 * n &&
                shot.At(0, 0) == Black && shot.At(shot.W - 1, shot.H - 1) == Black &&
-               shot.At(4 * n, 20 * n) == DarkGrey;
+               shot.At(4 * n, 20 * n) == DarkGrey && LettersShow(shot, n);
     });
     return shot;
 }
