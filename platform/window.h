@@ -32,7 +32,8 @@ class Window {
     Window& operator=(const Window&) = delete;
 
     // Creation attributes. X and Y are screen pixels for a top-level window and parent
-    // client pixels for a child.
+    // client pixels for a child; sizes and a child's place are the design's, which the backend
+    // shows N times as large at the desktop's scale N.
     struct Attributes {
         std::string Title;
         uint32_t Style = 0;

@@ -5,6 +5,7 @@
 #include "platform/messages.h"
 #include "platform/styles.h"
 #include "platform/win32/bitmaps.h"
+#include "platform/win32/device_scale.h"
 #include "platform/win32/font.h"
 #include "platform/win32/window.h"
 
@@ -61,9 +62,7 @@ std::wstring Label(::HWND button) {
     return text;
 }
 
-void DrawFace(::HDC dc, ::HWND button, const ButtonState& state, bool focus) {
-    RECT client;
-    GetClientRect(button, &client);
+void DrawFace(::HDC dc, const RECT& client, ::HWND button, const ButtonState& state, bool focus) {
     const int w = client.right, h = client.bottom;
     SetDCBrushColor(dc, Face);
     FillRect(dc, &client, static_cast<::HBRUSH>(::GetStockObject(DC_BRUSH)));
@@ -115,14 +114,29 @@ void DrawPicture(::HDC dc, ::HBITMAP picture) {
 
 void Paint(::HWND button, const ButtonState& state) {
     PAINTSTRUCT paint;
-    ::HDC dc = BeginPaint(button, &paint);
+    ::HDC target = BeginPaint(button, &paint);
     const bool focus = GetFocus() == button;
-    if (state.normal) {
-        DrawPicture(dc, state.pushed ? state.pressed : focus ? state.focused : state.normal);
-    } else {
-        DrawFace(dc, button, state, focus);
-    }
+    RECT client;
+    GetClientRect(button, &client);
+    PaintScaled(target, client, ScaleOf(button), [&](::HDC dc, const RECT& area) {
+        if (state.normal) {
+            DrawPicture(dc, state.pushed ? state.pressed : focus ? state.focused : state.normal);
+        } else {
+            DrawFace(dc, area, button, state, focus);
+        }
+    });
     EndPaint(button, &paint);
+}
+
+// A button with pictures is their size, N times, whatever size it is given.
+void KeepPictureSize(::HWND button, const ButtonState& state, WINDOWPOS& place) {
+    if (!state.normal || (place.flags & SWP_NOSIZE)) {
+        return;
+    }
+    const SIZE size = BitmapExtent(state.normal);
+    const int n = ScaleOf(button);
+    place.cx = size.cx * n;
+    place.cy = size.cy * n;
 }
 
 // Shown at once: the click's command may run long, or end the program.
@@ -155,9 +169,8 @@ void SetUp(::HWND button, ButtonState& state) {
     ::HBITMAP pressed = FindBitmap(uint16_t(id + 3000)), focused = FindBitmap(uint16_t(id + 5000));
     state.pressed = pressed ? pressed : state.normal;
     state.focused = focused ? focused : state.normal;
-    const SIZE size = BitmapExtent(state.normal);
-    SetWindowPos(button, nullptr, 0, 0, size.cx, size.cy,
-                 SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    // Any size: KeepPictureSize makes it the pictures'.
+    SetWindowPos(button, nullptr, 0, 0, 1, 1, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 LRESULT CALLBACK ButtonProcedure(::HWND button, UINT number, WPARAM wParam, LPARAM lParam) {
@@ -181,6 +194,9 @@ LRESULT CALLBACK ButtonProcedure(::HWND button, UINT number, WPARAM wParam, LPAR
         return 0;
     case WM_ERASEBKGND:
         return 1; // the paint covers everything
+    case WM_WINDOWPOSCHANGING:
+        KeepPictureSize(button, *state, *reinterpret_cast<WINDOWPOS*>(lParam));
+        break;
     case WM_LBUTTONDOWN:
         SetFocus(button);
         ::SetCapture(button);

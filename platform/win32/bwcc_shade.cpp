@@ -2,6 +2,7 @@
 
 #include "platform/styles.h"
 #include "platform/win32/bwcc_look.h"
+#include "platform/win32/device_scale.h"
 #include "platform/win32/dialog_text.h"
 #include "platform/win32/font.h"
 
@@ -32,11 +33,7 @@ void DrawGroupBox(::HDC dc, ::HWND shade, int w, int h) {
     DrawLabel(dc, caption, {CaptionIndent, 0, CaptionIndent + text.cx, text.cy}, Ink);
 }
 
-void Paint(::HWND shade) {
-    PAINTSTRUCT paint;
-    const ::HDC dc = ::BeginPaint(shade, &paint);
-    RECT area;
-    ::GetClientRect(shade, &area);
+void Draw(::HDC dc, ::HWND shade, const RECT& area) {
     const int w = area.right;
     const int h = area.bottom;
     switch (::GetWindowLongW(shade, GWL_STYLE) & 0xF) {
@@ -52,6 +49,15 @@ void Paint(::HWND shade) {
         DrawGroupBox(dc, shade, w, h);
         break;
     }
+}
+
+void Paint(::HWND shade) {
+    PAINTSTRUCT paint;
+    const ::HDC target = ::BeginPaint(shade, &paint);
+    RECT client;
+    ::GetClientRect(shade, &client);
+    PaintScaled(target, client, ScaleOf(shade),
+                [&](::HDC dc, const RECT& area) { Draw(dc, shade, area); });
     ::EndPaint(shade, &paint);
 }
 
@@ -62,7 +68,7 @@ LRESULT CALLBACK ShadeProcedure(::HWND shade, UINT message, WPARAM wParam, LPARA
     case WM_GETDLGCODE:
         return DLGC_STATIC;
     case WM_GETFONT:
-        return reinterpret_cast<LRESULT>(SystemFont());
+        return reinterpret_cast<LRESULT>(SystemFont(ScaleOf(shade)));
     case WM_ERASEBKGND:
         return 1;
     case WM_PAINT:

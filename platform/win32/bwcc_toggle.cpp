@@ -4,6 +4,7 @@
 #include "platform/messages.h"
 #include "platform/styles.h"
 #include "platform/win32/bwcc_look.h"
+#include "platform/win32/device_scale.h"
 #include "platform/win32/dialog_text.h"
 #include "platform/win32/font.h"
 
@@ -33,11 +34,14 @@ void Chosen(const ToggleKind& kind, ::HWND control) {
 
 void Paint(const ToggleKind& kind, ::HWND control) {
     PAINTSTRUCT paint;
-    const ::HDC dc = ::BeginPaint(control, &paint);
-    RECT area;
-    ::GetClientRect(control, &area);
-    kind.Draw(dc, area, WindowText(control),
-              {IsChecked(control), ::GetFocus() == control, ::IsWindowEnabled(control) != FALSE});
+    const ::HDC target = ::BeginPaint(control, &paint);
+    RECT client;
+    ::GetClientRect(control, &client);
+    const ToggleState state{IsChecked(control), ::GetFocus() == control,
+                            ::IsWindowEnabled(control) != FALSE};
+    PaintScaled(target, client, ScaleOf(control), [&](::HDC dc, const RECT& area) {
+        kind.Draw(dc, area, WindowText(control), state);
+    });
     ::EndPaint(control, &paint);
 }
 
@@ -81,7 +85,7 @@ LRESULT HandleToggle(const ToggleKind& kind, ::HWND control, UINT message, WPARA
         SetChecked(control, wParam == BST_CHECKED);
         return 0;
     case WM_GETFONT:
-        return reinterpret_cast<LRESULT>(SystemFont());
+        return reinterpret_cast<LRESULT>(SystemFont(ScaleOf(control)));
     case WM_SETFOCUS:
     case WM_KILLFOCUS:
     case WM_ENABLE:

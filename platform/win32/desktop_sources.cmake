@@ -1,6 +1,7 @@
 # The desktop half: windows and messages, timers, drawing, buttons, message boxes, bitmaps.
 set(KRONVEL_DESKTOP_SOURCES
     bitmaps.cpp
+    device_scale.cpp
     bor_button.cpp
     font.cpp
     gdi.cpp

@@ -11,6 +11,7 @@
 #include "platform/win32/bwcc_dialog.h"
 #include "platform/win32/bwcc_radio.h"
 #include "platform/win32/bwcc_shade.h"
+#include "platform/win32/device_scale.h"
 #include "platform/win32/dialog_edit.h"
 #include "platform/win32/dialog_edit_limits.h"
 #include "platform/win32/dialog_layout.h"
@@ -61,8 +62,15 @@ const ControlTemplate* FindControl(const DialogTemplate& dialogTemplate, int id)
 
 void DrawItem(const RunningDialog& running, const DRAWITEMSTRUCT& item) {
     const ControlTemplate* control = FindControl(running.Template, int(item.CtlID));
-    if (item.CtlType == ODT_BUTTON && control)
-        bwcc::DrawPushButton(item, (control->Style & 0xF) == BS_DEFPUSHBUTTON);
+    if (item.CtlType != ODT_BUTTON || !control)
+        return;
+    const bool isDefault = (control->Style & 0xF) == BS_DEFPUSHBUTTON;
+    PaintScaled(item.hDC, item.rcItem, ScaleOf(item.hwndItem), [&](::HDC dc, const RECT& area) {
+        DRAWITEMSTRUCT design = item;
+        design.hDC = dc;
+        design.rcItem = area;
+        bwcc::DrawPushButton(design, isDefault);
+    });
 }
 
 void SetUp(::HWND native, RunningDialog& running) {
@@ -85,6 +93,12 @@ INT_PTR CALLBACK DialogProcedure(::HWND native, UINT message, WPARAM wParam, LPA
     auto* running = reinterpret_cast<RunningDialog*>(::GetWindowLongPtrW(native, DWLP_USER));
     if (running && message == WM_DRAWITEM) {
         DrawItem(*running, *reinterpret_cast<const DRAWITEMSTRUCT*>(lParam));
+        return TRUE;
+    }
+    // On a screen of another DPI: the new scale at once.
+    if (running && message == WM_DPICHANGED) {
+        TakeScale(native, LOWORD(wParam));
+        LayOutAgain(native, running->Template);
         return TRUE;
     }
     if (!running || message != WM_COMMAND)

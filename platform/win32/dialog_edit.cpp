@@ -2,6 +2,7 @@
 
 #include "platform/styles.h"
 #include "platform/win32/bwcc_look.h"
+#include "platform/win32/device_scale.h"
 #include "platform/win32/window.h"
 
 namespace kronvel::bwcc {
@@ -9,19 +10,35 @@ namespace {
 
 WNDPROC systemEdit = nullptr;
 
+bool HasBorder(::HWND edit) {
+    return ::GetWindowLongW(edit, GWL_STYLE) & WS_BORDER;
+}
+
 void DrawBorder(::HWND edit) {
     RECT frame;
     ::GetWindowRect(edit, &frame);
     const ::HDC dc = ::GetWindowDC(edit);
-    Outline(dc, 0, 0, frame.right - frame.left, frame.bottom - frame.top, Ink);
+    const RECT whole{0, 0, frame.right - frame.left, frame.bottom - frame.top};
+    PaintScaled(dc, whole, ScaleOf(edit), [](::HDC design, const RECT& area) {
+        Outline(design, 0, 0, area.right, area.bottom, Ink);
+    });
     ::ReleaseDC(edit, dc);
+}
+
+// The system's border is one pixel at any scale; ours is N.
+void WidenBorder(::HWND edit, LPARAM sizes) {
+    const int wider = ScaleOf(edit) - 1;
+    if (wider > 0)
+        ::InflateRect(reinterpret_cast<RECT*>(sizes), -wider, -wider);
 }
 
 // The system draws the border in its window frame colour; ours is black.
 LRESULT CALLBACK EditProcedure(::HWND edit, UINT message, WPARAM wParam, LPARAM lParam) {
     const LRESULT result = ::CallWindowProcW(systemEdit, edit, message, wParam, lParam);
-    if (message == WM_NCPAINT && (::GetWindowLongW(edit, GWL_STYLE) & WS_BORDER))
+    if (message == WM_NCPAINT && HasBorder(edit))
         DrawBorder(edit);
+    if (message == WM_NCCALCSIZE && HasBorder(edit))
+        WidenBorder(edit, lParam);
     return result;
 }
 

@@ -1,6 +1,7 @@
 #include "platform/win32/dialog_layout.h"
 
 #include "platform/styles.h"
+#include "platform/win32/device_scale.h"
 #include "platform/win32/font.h"
 
 #include <algorithm>
@@ -9,9 +10,9 @@ namespace kronvel {
 namespace {
 
 // One dialog unit is 2 pixels across and 2 down, as in the X11 build, whatever font the dialog
-// manager measured its units with.
-constexpr int Pixels(int units) {
-    return units * 2;
+// manager measured its units with; 2 N at the desktop's scale N.
+constexpr int Pixels(int units, int scale) {
+    return units * 2 * scale;
 }
 
 // The dialog manager turns a control's thin border into a sunken edge; the template's border is
@@ -24,31 +25,36 @@ void KeepThinBorder(::HWND control, const ControlTemplate& controlTemplate) {
     ::SetWindowLongPtrW(control, GWL_STYLE, ::GetWindowLongPtrW(control, GWL_STYLE) | WS_BORDER);
 }
 
-// A control that took a size of its own when it was made (a bitmap button takes its picture's)
-// keeps it.
-bool HasOwnSize(::HWND dialog, ::HWND control, const ControlTemplate& controlTemplate) {
-    RECT given{0, 0, controlTemplate.W, controlTemplate.H};
-    ::MapDialogRect(dialog, &given);
-    RECT taken;
-    ::GetWindowRect(control, &taken);
-    return taken.right - taken.left != given.right || taken.bottom - taken.top != given.bottom;
-}
-
 // The dialog manager makes the controls in the template's order, which stays their order among
-// the dialog's children and the order Tab visits them in.
-void LayOutControls(::HWND dialog, const DialogTemplate& dialogTemplate) {
+// the dialog's children and the order Tab visits them in. A bitmap button keeps its pictures'
+// size.
+void LayOutControls(::HWND dialog, const DialogTemplate& dialogTemplate, int n) {
     ::HWND child = ::GetWindow(dialog, GW_CHILD);
     for (const ControlTemplate& control : dialogTemplate.Controls) {
         if (!child)
             break;
-        const UINT keepSize = HasOwnSize(dialog, child, control) ? SWP_NOSIZE : 0;
         KeepThinBorder(child, control);
-        ::SetWindowPos(child, nullptr, Pixels(control.X), Pixels(control.Y), Pixels(control.W),
-                       Pixels(control.H),
-                       SWP_NOZORDER | SWP_NOACTIVATE | SWP_FRAMECHANGED | keepSize);
-        ::SendMessageW(child, WM_SETFONT, reinterpret_cast<WPARAM>(SystemFont()), FALSE);
+        ::SetWindowPos(child, nullptr, Pixels(control.X, n), Pixels(control.Y, n),
+                       Pixels(control.W, n), Pixels(control.H, n),
+                       SWP_NOZORDER | SWP_NOACTIVATE | SWP_FRAMECHANGED);
+        ::SendMessageW(child, WM_SETFONT, reinterpret_cast<WPARAM>(SystemFont(n)), FALSE);
         child = ::GetWindow(child, GW_HWNDNEXT);
     }
+}
+
+// The frame around a client area of the dialog's size at this top left corner; the system draws
+// the caption and the edges at the dialog's DPI.
+RECT FrameAt(::HWND dialog, const DialogTemplate& dialogTemplate, int n, int x, int y) {
+    RECT frame{x, y, x + Pixels(dialogTemplate.W, n), y + Pixels(dialogTemplate.H, n)};
+    ::AdjustWindowRectExForDpi(&frame, DWORD(::GetWindowLongW(dialog, GWL_STYLE)), FALSE,
+                               DWORD(::GetWindowLongW(dialog, GWL_EXSTYLE)),
+                               ::GetDpiForWindow(dialog));
+    return frame;
+}
+
+void PutFrame(::HWND dialog, const RECT& frame) {
+    ::SetWindowPos(dialog, nullptr, frame.left, frame.top, frame.right - frame.left,
+                   frame.bottom - frame.top, SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 // Moved wholly onto the screen's work area, as far as it fits there, its top left corner first:
@@ -67,9 +73,9 @@ void KeepOnScreen(RECT& frame) {
 
 // Position 0, 0 leaves the place to us: the face centred on the parent's, else on the screen.
 // Other positions count from the parent's top left corner.
-void PlaceDialog(::HWND dialog, const DialogTemplate& dialogTemplate, ::HWND parent) {
-    const int w = Pixels(dialogTemplate.W);
-    const int h = Pixels(dialogTemplate.H);
+void PlaceDialog(::HWND dialog, const DialogTemplate& dialogTemplate, ::HWND parent, int n) {
+    const int w = Pixels(dialogTemplate.W, n);
+    const int h = Pixels(dialogTemplate.H, n);
     RECT area{0, 0, ::GetSystemMetrics(SM_CXSCREEN), ::GetSystemMetrics(SM_CYSCREEN)};
     if (parent) {
         const ::HWND frame = ::GetAncestor(parent, GA_ROOT);
@@ -78,22 +84,29 @@ void PlaceDialog(::HWND dialog, const DialogTemplate& dialogTemplate, ::HWND par
     }
     const bool centred = dialogTemplate.X == 0 && dialogTemplate.Y == 0;
     const int x =
-        area.left + (centred ? (area.right - area.left - w) / 2 : Pixels(dialogTemplate.X));
+        area.left + (centred ? (area.right - area.left - w) / 2 : Pixels(dialogTemplate.X, n));
     const int y =
-        area.top + (centred ? (area.bottom - area.top - h) / 2 : Pixels(dialogTemplate.Y));
-    RECT frame{x, y, x + w, y + h};
-    ::AdjustWindowRectEx(&frame, DWORD(::GetWindowLongW(dialog, GWL_STYLE)), FALSE,
-                         DWORD(::GetWindowLongW(dialog, GWL_EXSTYLE)));
+        area.top + (centred ? (area.bottom - area.top - h) / 2 : Pixels(dialogTemplate.Y, n));
+    RECT frame = FrameAt(dialog, dialogTemplate, n, x, y);
     KeepOnScreen(frame);
-    ::SetWindowPos(dialog, nullptr, frame.left, frame.top, frame.right - frame.left,
-                   frame.bottom - frame.top, SWP_NOZORDER | SWP_NOACTIVATE);
+    PutFrame(dialog, frame);
 }
 
 } // namespace
 
 void LayOut(::HWND dialog, const DialogTemplate& dialogTemplate, ::HWND parent) {
-    LayOutControls(dialog, dialogTemplate);
-    PlaceDialog(dialog, dialogTemplate, parent);
+    const int n = ScaleOf(dialog);
+    LayOutControls(dialog, dialogTemplate, n);
+    PlaceDialog(dialog, dialogTemplate, parent, n);
+}
+
+void LayOutAgain(::HWND dialog, const DialogTemplate& dialogTemplate) {
+    const int n = ScaleOf(dialog);
+    LayOutControls(dialog, dialogTemplate, n);
+    POINT corner{0, 0};
+    ::ClientToScreen(dialog, &corner);
+    PutFrame(dialog, FrameAt(dialog, dialogTemplate, n, corner.x, corner.y));
+    ::RedrawWindow(dialog, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
 }
 
 } // namespace kronvel

@@ -1,6 +1,7 @@
 #include "platform/win32/font.h"
 
 #include <iterator>
+#include <map>
 
 namespace kronvel {
 namespace {
@@ -11,7 +12,7 @@ constexpr int CellRoom = 19 - 3 + 1;
 
 // Measured rather than fixed: the face's widths differ between systems (Windows' own Tahoma,
 // Wine's, or the face a system without it puts in its place).
-bool Fits(::HDC screen, ::HFONT font) {
+bool Fits(::HDC screen, ::HFONT font, int scale) {
     const ::HGDIOBJ previous = ::SelectObject(screen, font);
     SIZE line{};
     TEXTMETRICW cell{};
@@ -19,20 +20,20 @@ bool Fits(::HDC screen, ::HFONT font) {
         GetTextExtentPoint32W(screen, LongLine, int(std::size(LongLine) - 1), &line) &&
         GetTextMetricsW(screen, &cell);
     ::SelectObject(screen, previous);
-    return measured && line.cx <= LineRoom && cell.tmHeight <= CellRoom;
+    return measured && line.cx <= LineRoom * scale && cell.tmHeight <= CellRoom * scale;
 }
 
-::HFONT MakeFont() {
+::HFONT MakeFont(int scale) {
     ::HDC screen = ::GetDC(nullptr);
     ::HFONT font = nullptr;
-    for (int height = 11; height >= 6; --height) {
+    for (int height = 11 * scale; height >= 6 * scale; --height) {
         if (font) {
             ::DeleteObject(font);
         }
         font = CreateFontW(-height, 0, 0, 0, FW_BOLD, FALSE, FALSE, FALSE, DEFAULT_CHARSET,
                            OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
                            VARIABLE_PITCH | FF_SWISS, L"Tahoma");
-        if (font && Fits(screen, font)) {
+        if (font && Fits(screen, font, scale)) {
             break;
         }
     }
@@ -42,9 +43,10 @@ bool Fits(::HDC screen, ::HFONT font) {
 
 } // namespace
 
-::HFONT SystemFont() {
-    static const ::HFONT font = MakeFont();
-    return font;
+::HFONT SystemFont(int scale) {
+    static std::map<int, ::HFONT> made;
+    const auto found = made.find(scale);
+    return found != made.end() ? found->second : made[scale] = MakeFont(scale);
 }
 
 } // namespace kronvel

@@ -1,8 +1,10 @@
 #include "platform/win32/top_level.h"
 
 #include "platform/gdi.h"
+#include "platform/native.h"
 #include "platform/resource_lookup.h"
 #include "platform/win32/bitmaps.h"
+#include "platform/win32/device_scale.h"
 #include "platform/win32/gdi_native.h"
 #include "platform/win32/text.h"
 #include "platform/win32/window.h"
@@ -23,10 +25,23 @@ void PaintCycle(Window& window, ::HWND native) {
     EndPaint(native, &paint);
 }
 
+// On a screen of another DPI the window takes the new scale at once, its top left corner and
+// its screen place kept (not the place the system offers), and its children theirs.
+void TakeNewScale(Window& window, ::HWND native, UINT dotsPerInch) {
+    TakeScale(native, dotsPerInch);
+    native::PlaceWindow(window, true);
+    for (const auto& child : window.Children())
+        native::PlaceWindow(*child, true);
+    ::RedrawWindow(native, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
+}
+
 LRESULT CALLBACK TopLevelProcedure(::HWND native, UINT number, WPARAM wParam, LPARAM lParam) {
-    if (number == WM_PAINT) {
+    if (number == WM_PAINT || number == WM_DPICHANGED) {
         if (Window* window = WindowRegistry::Find(HandleOf(native))) {
-            PaintCycle(*window, native);
+            if (number == WM_PAINT)
+                PaintCycle(*window, native);
+            else
+                TakeNewScale(*window, native, LOWORD(wParam));
             return 0;
         }
     }

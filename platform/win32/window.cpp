@@ -5,6 +5,7 @@
 #include "platform/styles.h"
 #include "platform/win32/bitmaps.h"
 #include "platform/win32/bor_button.h"
+#include "platform/win32/device_scale.h"
 #include "platform/win32/text.h"
 #include "platform/win32/top_level.h"
 #include "platform/window.h"
@@ -53,15 +54,23 @@ Binding Unbind(HWND window) {
     return binding;
 }
 
-// The window stays hidden until Show, whatever its style says: the set-up runs first.
+// The window stays hidden until Show, whatever its style says: the set-up runs first. Its scale
+// is known once it exists, on its screen.
 ::HWND MakeTopLevel(Window& window) {
     const wchar_t* className = TopLevelClass(window);
     if (!className) {
         return nullptr;
     }
     const auto& a = window.Attr;
-    return CreateWindowExW(a.ExStyle, className, Widen(a.Title).c_str(), a.Style & ~WS_VISIBLE, a.X,
-                           a.Y, a.W, a.H, nullptr, nullptr, ModuleInstance(), nullptr);
+    ::HWND made =
+        CreateWindowExW(a.ExStyle, className, Widen(a.Title).c_str(), a.Style & ~WS_VISIBLE, a.X,
+                        a.Y, a.W, a.H, nullptr, nullptr, ModuleInstance(), nullptr);
+    if (const int n = ScaleOf(made); made && n != 1) {
+        const RECT place = DevicePlace(window, n);
+        ::SetWindowPos(made, nullptr, 0, 0, place.right - place.left, place.bottom - place.top,
+                       SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    }
+    return made;
 }
 
 // A code-made button shows its pictures where they exist, as one of a dialog does with
@@ -69,9 +78,11 @@ Binding Unbind(HWND window) {
 ::HWND MakeButton(const Window& window, ::HWND parent) {
     const auto& a = window.Attr;
     const uint32_t pictures = FindBitmap(uint16_t(a.Id + 1000)) ? BBS_BITMAP : 0;
+    const RECT place = DevicePlace(window, ScaleOf(parent));
     return CreateWindowExW(
-        a.ExStyle, BorButtonClass, Widen(a.Title).c_str(), a.Style | pictures, a.X, a.Y, a.W, a.H,
-        parent, reinterpret_cast<HMENU>(static_cast<uintptr_t>(a.Id)), ModuleInstance(), nullptr);
+        a.ExStyle, BorButtonClass, Widen(a.Title).c_str(), a.Style | pictures, place.left,
+        place.top, place.right - place.left, place.bottom - place.top, parent,
+        reinterpret_cast<HMENU>(static_cast<uintptr_t>(a.Id)), ModuleInstance(), nullptr);
 }
 
 } // namespace
@@ -159,8 +170,9 @@ void ShowWindow(HWND window) {
 
 void PlaceWindow(Window& window, bool repaint) {
     if (::HWND native = NativeOf(window.HWindow)) {
-        const auto& a = window.Attr;
-        ::MoveWindow(native, a.X, a.Y, a.W, a.H, repaint);
+        const RECT place = DevicePlace(window, ScaleOf(native));
+        ::MoveWindow(native, place.left, place.top, place.right - place.left,
+                     place.bottom - place.top, repaint);
     }
 }
 

@@ -26,6 +26,9 @@ namespace {
 
 using test::Face;
 
+// The OK button's place in the Setup template, in dialog units.
+constexpr int OkX = 120, OkY = 117;
+
 // The dialog's client area as it shows, and where its controls are in it, in template order.
 struct Shot {
     int Width = 0;
@@ -85,6 +88,20 @@ Shot Take(::HWND dialog) {
     return shot;
 }
 
+// Shown is not yet drawn: the picture is taken again until it stays the same, for a while.
+Shot Steady(::HWND window) {
+    Shot shot = Take(window);
+    for (int tries = 0; tries < 100; ++tries) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        Shot again = Take(window);
+        const bool same = again.Pixels == shot.Pixels;
+        shot = std::move(again);
+        if (same)
+            break;
+    }
+    return shot;
+}
+
 class DialogLook : public testing::Test {
   protected:
     static void SetUpTestSuite() { UseResources(KronvelResources()); }
@@ -96,17 +113,7 @@ class DialogLook : public testing::Test {
         Dialog dialog(parent, resource);
         test::Driver user([&] {
             test::Play(caption, [&](const test::User& user) {
-                const ::HWND window = user.Window();
-                // Shown is not yet drawn: take the picture again until it stays the same, for a
-                // while.
-                for (int tries = 0; tries < 100; ++tries) {
-                    std::this_thread::sleep_for(std::chrono::milliseconds(50));
-                    Shot again = Take(window);
-                    const bool same = shot && again.Pixels == shot->Pixels;
-                    shot = std::move(again);
-                    if (same)
-                        break;
-                }
+                shot = Steady(user.Window());
                 shot->Save(std::string("Z:" KRONVEL_BINARY_DIR "/win32_dialog_") + resource +
                            ".bmp");
                 user.Keys({VK_ESCAPE});
@@ -170,6 +177,52 @@ TEST_F(DialogLook, AboutFramesTheTextsAboveBannerAndOk) {
     ASSERT_TRUE(shot);
     ExpectPlaces(*shot, AboutTemplate);
     test::ExpectAboutLook(*shot);
+}
+
+// Wine gives every window the prefix's one DPI and never sends WM_DPICHANGED: the message that
+// a move to a screen of 192 dots per inch brings is sent here as the system sends it. The dialog
+// takes the new scale at once, its corner kept: four pixels to the unit, the pictures of our own
+// controls in 2 x 2 blocks, and it works at the new places.
+TEST_F(DialogLook, SetupTakesANewDpiAtOnce) {
+    std::optional<Shot> single, twice;
+    Dialog dialog(nullptr, "SETUP");
+    test::Driver user([&] {
+        test::Play(L"Setup Kronvel", [&](const test::User& user) {
+            single = Steady(user.Window());
+            RECT offered{};
+            ::GetWindowRect(user.Window(), &offered);
+            ::SendMessageW(user.Window(), WM_DPICHANGED, MAKEWPARAM(192, 192),
+                           reinterpret_cast<LPARAM>(&offered));
+            twice = Steady(user.Window());
+            twice->Save("Z:" KRONVEL_BINARY_DIR "/win32_dialog_SETUP_2x.bmp");
+            user.Click(4 * OkX + 2 * 32, 4 * OkY + 2 * 20);
+        });
+    });
+    EXPECT_EQ(dialog.Execute(), IDOK) << "OK clicked at its new place";
+    ASSERT_TRUE(single && twice);
+    EXPECT_EQ(twice->Origin.x, single->Origin.x);
+    EXPECT_EQ(twice->Origin.y, single->Origin.y);
+    EXPECT_EQ(twice->Width, 4 * SetupTemplate.W);
+    EXPECT_EQ(twice->Height, 4 * SetupTemplate.H);
+    ASSERT_EQ(twice->Controls.size(), SetupTemplate.Controls.size());
+    int wrong = 0;
+    for (std::size_t i = 0; i < twice->Controls.size(); ++i) {
+        const ControlTemplate& control = SetupTemplate.Controls[i];
+        const RECT& place = twice->Controls[i];
+        const RECT& before = single->Controls[i];
+        SCOPED_TRACE(testing::Message() << "control " << control.Id << " " << control.Text);
+        EXPECT_EQ(place.left, 4 * control.X);
+        EXPECT_EQ(place.top, 4 * control.Y);
+        EXPECT_EQ(place.right - place.left, 2 * (before.right - before.left));
+        EXPECT_EQ(place.bottom - place.top, 2 * (before.bottom - before.top));
+        if (control.Class != "BorBtn" && control.Class != "BorCheck" && control.Class != "BorRadio")
+            continue; // the system's controls draw their text at twice the height themselves
+        for (int y = place.top; y < place.bottom; ++y)
+            for (int x = place.left; x < place.right; ++x)
+                if (twice->At(x, y) != single->At(x / 2, y / 2) && ++wrong <= 5)
+                    ADD_FAILURE() << "pixel (" << x << ", " << y << ")";
+    }
+    EXPECT_EQ(wrong, 0);
 }
 
 } // namespace
