@@ -1,12 +1,14 @@
 // kronvel-launch.exe: starts the bar in the user's own folder for it, %APPDATA%\Kronvel, so that
 // "kv.cfg" lives there and the chimes play; the bar itself takes its folder from where it is
 // started. The start that makes the folder copies the chimes from beside this program in; later
-// starts leave it alone, so chimes the user added, changed or removed stay that way.
+// starts leave it alone, so chimes the user added, changed or removed stay that way. One bar to a
+// folder: while a bar that this program started runs there, a second start does nothing.
 #ifndef WIN32_LEAN_AND_MEAN
 #define WIN32_LEAN_AND_MEAN
 #endif
 #include <windows.h>
 
+#include <cstdint>
 #include <shlobj.h>
 #include <string>
 
@@ -59,6 +61,19 @@ DWORD PrepareUserFolder(const std::wstring& folder, const std::wstring& chimes) 
     return error;
 }
 
+// The name of the mutex that stands for a bar in the folder, a full path: the same for every
+// spelling of it, since Windows' paths ignore case.
+std::wstring BarMutexName(std::wstring folder) {
+    CharLowerBuffW(folder.data(), DWORD(folder.size()));
+    std::uint64_t hash = 14695981039346656037u; // FNV-1a, 64 bits
+    for (const wchar_t unit : folder)
+        hash = (hash ^ std::uint16_t(unit)) * 1099511628211u;
+    std::wstring name = L"Local\\Kronvel-bar-";
+    for (int shift = 60; shift >= 0; shift -= 4)
+        name += L"0123456789abcdef"[(hash >> shift) & 0xf];
+    return name;
+}
+
 int Fail(const std::wstring& what, DWORD error) {
     PWSTR reason = nullptr;
     FormatMessageW(FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM |
@@ -80,12 +95,19 @@ int main() {
     if (const DWORD error = PrepareUserFolder(folder, here))
         return Fail(L"Kronvel could not prepare " + folder + L".", error);
 
+    // The bar inherits a handle of the mutex, which the system closes whenever the bar ends, a
+    // crash included: the mutex lasts exactly as long as the bar and leaves nothing stale behind.
+    SECURITY_ATTRIBUTES inherited{sizeof inherited, nullptr, TRUE};
+    const HANDLE barMutex = CreateMutexW(&inherited, FALSE, BarMutexName(folder).c_str());
+    if (barMutex && GetLastError() == ERROR_ALREADY_EXISTS)
+        return 0; // a bar of ours runs in the folder already
+
     const std::wstring program = here + L"\\kronvel.exe";
     std::wstring commandLine = L"\"" + program + L"\"";
     STARTUPINFOW startup{};
     startup.cb = sizeof startup;
     PROCESS_INFORMATION started{};
-    if (!CreateProcessW(program.c_str(), commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr,
+    if (!CreateProcessW(program.c_str(), commandLine.data(), nullptr, nullptr, TRUE, 0, nullptr,
                         folder.c_str(), &startup, &started))
         return Fail(L"Kronvel could not be started from " + here + L".", GetLastError());
     CloseHandle(started.hThread);
