@@ -33,11 +33,10 @@ Function un.KronvelStopLogonStart
   Pop $0
 FunctionEnd
 
-; The bars that run from the folders in $KronvelFolders (each in quotes, and ending in "\." so
-; that no backslash comes before a closing quote) hold their kronvel.exe:
-; they are closed first, as the system's close would, so that each saves its settings, and no
-; file is touched before they have all ended. Asked first, silently done. A bar that does not
-; end stops the installer or the uninstaller with nothing changed.
+; A running bar holds its kronvel.exe. So before a file is touched, the bars of the folders in
+; $KronvelFolders (each in quotes, ending in "\." so that no backslash comes before the closing
+; quote) are closed as the system's close would, so that each saves its settings, and waited
+; for: asked first, silently done. One that does not end stops it all with nothing changed.
 Var KronvelFolders
 !macro KronvelCloseBarsFunction un
 Function ${un}KronvelCloseBars
@@ -57,8 +56,9 @@ close:
   StrCmp $0 0 done
   StrCmp $0 2 done
 failed:
-  MessageBox MB_OK|MB_ICONSTOP "Kronvel in $INSTDIR did not end, so nothing was changed. End it \
-(a box of its own may be waiting for an answer) and try again." /SD IDOK
+  MessageBox MB_OK|MB_ICONSTOP "Kronvel, running from $INSTDIR, did not end when asked to, so \
+nothing was changed. End it (a box of its own may be waiting for an answer) and try again." \
+    /SD IDOK
   Abort
 done:
   Pop $0
@@ -74,25 +74,25 @@ Function KronvelPrepareFolder
     "UninstallString"
   StrCpy $KronvelFolders '"$INSTDIR\."'
   StrCmp $R0 "" closeBars
-  MessageBox MB_YESNOCANCEL|MB_ICONEXCLAMATION "Kronvel is already installed.$\n$\nDo you want \
-to uninstall the old version before installing the new one?" /SD IDYES IDYES uninstallFirst \
-    IDNO keepOld
+  ; The registry holds the old uninstaller in quotes; its folder is what is left without its name.
+  StrCpy $R0 $R0 -1 1
+  StrLen $R2 "\Uninstall.exe"
+  StrCpy $R1 $R0 -$R2
+  MessageBox MB_YESNOCANCEL|MB_ICONEXCLAMATION "Kronvel is installed already, in $R1.$\n$\nYes \
+removes it first, No installs over it, Cancel stops here. Your settings and chimes stay either \
+way." /SD IDYES IDYES uninstallFirst IDNO keepOld
   Abort
 keepOld:
   StrCpy $R0 ""
   Goto closeBars
 uninstallFirst:
-  ; The registry holds the old uninstaller in quotes; its folder is what is left without its name.
-  StrCpy $R0 $R0 -1 1
-  StrLen $R2 "\Uninstall.exe"
-  StrCpy $R1 $R0 -$R2
   StrCpy $KronvelFolders '$KronvelFolders "$R1\."'
 closeBars:
   Call KronvelCloseBars
   StrCmp $R0 "" done
   ExecWait '"$R0" /S _?=$R1' $R2
   StrCmp $R2 0 done
-  MessageBox MB_OK|MB_ICONSTOP "The installed Kronvel could not be uninstalled." /SD IDOK
+  MessageBox MB_OK|MB_ICONSTOP "The Kronvel installed in $R1 could not be uninstalled." /SD IDOK
   Abort
 done:
 FunctionEnd
