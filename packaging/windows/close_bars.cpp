@@ -1,7 +1,8 @@
-// kronvel-close-bars.exe: the installer's and the uninstaller's way past running bars. It finds the
-// programs that run from the given folders (their kronvel.exe, and a launcher that waits on its
-// bar) and asks each bar to close as the system's close would, so that it saves its settings,
-// then waits for every one of them to end. Bars run from elsewhere are left alone.
+// kronvel-close-bars.exe: the installer's and the uninstaller's way past running bars, which hold
+// their program's file. It finds the programs that run from the given folders (their kronvel.exe,
+// and their launcher while it runs), asks each bar to close as the system's close would, so that
+// it saves its settings, and waits for every one of them to end. Bars run from elsewhere are left
+// alone.
 //   kronvel-close-bars.exe [/check] FOLDER...
 // Exit code: 0 none runs; 1 some run (/check, which closes nothing); 2 all were closed and have
 // ended; 3 some did not end in time; 4 the programs could not be looked at.
@@ -10,11 +11,12 @@
 #endif
 #include <windows.h>
 
+#include <shellapi.h>
 #include <tlhelp32.h>
 
 #include <algorithm>
-#include <shellapi.h>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace {
