@@ -1,6 +1,6 @@
 // Saves cut short by a kill at random moments, through the real file layer: once the next start
 // has loaded, no file of theirs is left, and "kv.cfg" always holds one save's record whole.
-#include "core/config_record.h"
+#include "tests/platform/saved_settings.h"
 #include "tests/platform/system_temp_dir.h"
 #include "ui/settings_file.h"
 
@@ -8,9 +8,8 @@
 
 #include <chrono>
 #include <csignal>
+#include <cstdio>
 #include <cstdlib>
-#include <fstream>
-#include <iterator>
 #include <random>
 #include <sys/wait.h>
 #include <thread>
@@ -23,35 +22,10 @@ namespace fs = std::filesystem;
 
 constexpr int Kills = 200;
 
-Settings SettingsAt(const std::string& startDir, int16_t x) {
-    Settings settings{};
-    FillDefaults(settings, startDir, PathStyle::Posix);
-    settings.WindowX = x;
-    return settings;
-}
-
-std::string Contents(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), {}};
-}
-
-std::string RecordOf(const Settings& settings) {
-    const auto record = EncodeSettings(settings);
-    return {record.begin(), record.end()};
-}
-
-std::vector<std::string> NamesIn(const fs::path& directory) {
-    std::vector<std::string> names;
-    for (const auto& entry : fs::directory_iterator(directory))
-        names.push_back(entry.path().filename().string());
-    return names;
-}
-
 TEST(SaveKilled, NoFileIsLeftAndTheRecordIsAlwaysWhole) {
     const TempDir dir;
     const std::string startDir = dir.path.string();
-    const Settings one = SettingsAt(startDir, 1), other = SettingsAt(startDir, 2);
-    SaveSettingsFile(startDir, one);
+    SaveSettingsFile(startDir, SavedSettings(startDir, 0));
     std::mt19937 random{std::random_device{}()};
     std::uniform_int_distribution<int> moment(0, 20000);
     int leftBeforeTheStart = 0;
@@ -60,18 +34,17 @@ TEST(SaveKilled, NoFileIsLeftAndTheRecordIsAlwaysWhole) {
         ASSERT_GE(saver, 0);
         if (saver == 0) {
             for (int save = 0;; ++save)
-                SaveSettingsFile(startDir, save % 2 ? one : other);
+                SaveSettingsFile(startDir, SavedSettings(startDir, save % 2));
         }
         std::this_thread::sleep_for(std::chrono::microseconds(moment(random)));
         ::kill(saver, SIGKILL);
         waitpid(saver, nullptr, 0);
 
-        const std::string record = Contents(dir.path / "kv.cfg");
-        ASSERT_TRUE(record == RecordOf(one) || record == RecordOf(other)) << "kill " << kill;
+        ASSERT_TRUE(HoldsASavedRecord(dir.path / "kv.cfg", startDir)) << "kill " << kill;
         leftBeforeTheStart += int(NamesIn(dir.path).size()) - 1;
         Settings loaded{};
         LoadSettingsFile(startDir, loaded);
-        ASSERT_EQ(NamesIn(dir.path), std::vector<std::string>{"kv.cfg"}) << "kill " << kill;
+        ASSERT_EQ(NamesIn(dir.path), std::vector<fs::path>{"kv.cfg"}) << "kill " << kill;
     }
     RecordProperty("FilesLeftBeforeTheNextStart", leftBeforeTheStart);
     std::printf("%d of %d kills left a file for the next start to remove\n", leftBeforeTheStart,

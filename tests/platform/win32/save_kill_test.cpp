@@ -1,17 +1,14 @@
 // Saves cut short by TerminateProcess at random moments, through the real file layer: once the
 // next start has loaded, no file of theirs is left, and "kv.cfg" always holds one save's record
 // whole.
-#include "core/config_record.h"
 #include "platform/win32/windows_api.h"
+#include "tests/platform/saved_settings.h"
 #include "tests/platform/system_temp_dir.h"
-#include "tests/platform/win32/save_loop_settings.h"
 #include "ui/settings_file.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdio>
-#include <fstream>
-#include <iterator>
 #include <random>
 #include <vector>
 
@@ -21,23 +18,6 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr int Kills = 40;
-
-std::string Contents(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), {}};
-}
-
-std::string RecordOf(const Settings& settings) {
-    const auto record = EncodeSettings(settings);
-    return {record.begin(), record.end()};
-}
-
-std::vector<std::wstring> NamesIn(const fs::path& directory) {
-    std::vector<std::wstring> names;
-    for (const auto& entry : fs::directory_iterator(directory))
-        names.push_back(entry.path().filename().wstring());
-    return names;
-}
 
 // The save loop beside this test program.
 std::wstring SaveLoop() {
@@ -61,8 +41,9 @@ TEST(SaveKilled, NoFileIsLeftAndTheRecordIsAlwaysWhole) {
         ASSERT_TRUE(CreateProcessW(nullptr, command.data(), nullptr, nullptr, FALSE, 0, nullptr,
                                    nullptr, &startup, &saver));
         // Its first save, then a moment into the saves that follow.
-        const auto firstRecord = Contents(dir.path / "kv.cfg");
-        for (int wait = 0; wait < 1000 && Contents(dir.path / "kv.cfg") == firstRecord; ++wait)
+        const auto firstSave = fs::last_write_time(dir.path / "kv.cfg");
+        for (int wait = 0; wait < 1000 && fs::last_write_time(dir.path / "kv.cfg") == firstSave;
+             ++wait)
             Sleep(10);
         Sleep(moment(random));
         TerminateProcess(saver.hProcess, 1);
@@ -70,14 +51,11 @@ TEST(SaveKilled, NoFileIsLeftAndTheRecordIsAlwaysWhole) {
         CloseHandle(saver.hThread);
         CloseHandle(saver.hProcess);
 
-        const std::string record = Contents(dir.path / "kv.cfg");
-        ASSERT_TRUE(record == RecordOf(SavedSettings(startDir, 0)) ||
-                    record == RecordOf(SavedSettings(startDir, 1)))
-            << "kill " << kill;
+        ASSERT_TRUE(HoldsASavedRecord(dir.path / "kv.cfg", startDir)) << "kill " << kill;
         leftBeforeTheStart += int(NamesIn(dir.path).size()) - 1;
         Settings loaded{};
         LoadSettingsFile(startDir, loaded);
-        ASSERT_EQ(NamesIn(dir.path), std::vector<std::wstring>{L"kv.cfg"}) << "kill " << kill;
+        ASSERT_EQ(NamesIn(dir.path), std::vector<fs::path>{"kv.cfg"}) << "kill " << kill;
     }
     std::printf("%d of %d kills left a file for the next start to remove\n", leftBeforeTheStart,
                 Kills);

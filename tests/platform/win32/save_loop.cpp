@@ -1,5 +1,5 @@
 // Saves the settings in the directory it is given, over and over, until it is killed.
-#include "tests/platform/win32/save_loop_settings.h"
+#include "tests/platform/saved_settings.h"
 #include "ui/settings_file.h"
 
 int main(int argc, char** argv) {
