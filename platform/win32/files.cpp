@@ -7,8 +7,8 @@
 
 #include <algorithm>
 #include <cwctype>
-#include <map>
 #include <random>
+#include <set>
 #include <vector>
 
 namespace kronvel {
@@ -62,8 +62,8 @@ int TransferOnce(FileHandle file, Buffer buffer, std::size_t count, std::size_t&
 }
 
 // The save's new files that have not yet taken their place, each marked for deletion.
-std::map<FileHandle, bool>& NewFiles() {
-    static std::map<FileHandle, bool> files;
+std::set<FileHandle>& NewFiles() {
+    static std::set<FileHandle> files;
     return files;
 }
 
@@ -255,7 +255,7 @@ int CreateFileBeside(const std::string& beside, FileHandle& file) {
             return error;
         }
         file = Keep(handle);
-        NewFiles()[file] = true;
+        NewFiles().insert(file);
         return 0;
     }
     return DosError(ERROR_FILE_EXISTS);
@@ -306,8 +306,8 @@ void DiscardFile(FileHandle file) {
     CloseFile(file);
 }
 
-// A leftover is a new file that no program holds open: a save holds its own from its making to
-// its rename.
+// A leftover is a new file that no program holds open: a save holds its own from its making until
+// it has taken its place.
 void RemoveLeftoversBeside(const std::string& beside) {
     const NewFileNames names(beside);
     const std::wstring pattern =

@@ -25,6 +25,7 @@ constexpr mode_t NORMAL_FILE = 0666; // less the umask
 constexpr mode_t ANY_WRITE = S_IWUSR | S_IWGRP | S_IWOTH;
 constexpr int MAX_LINKS = 40; // as many as the system follows in one path
 constexpr int NAME_ATTEMPTS = 100;
+constexpr std::size_t NAME_LETTERS = 6;
 
 int Failed() {
     return DosError(errno);
@@ -36,20 +37,20 @@ std::string DirectoryOf(const std::string& path) {
     return slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
 }
 
-// Six letters or digits, drawn afresh for each name.
+// Letters or digits, drawn afresh for each name.
 std::string RandomLetters() {
     static constexpr std::string_view Letters =
         "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
     static std::mt19937 random{std::random_device{}()};
     std::uniform_int_distribution<std::size_t> pick(0, Letters.size() - 1);
-    std::string letters(6, ' ');
+    std::string letters(NAME_LETTERS, ' ');
     for (char& letter : letters)
         letter = Letters[pick(random)];
     return letters;
 }
 
-// A save's new file is locked from its making to its closing, so that another bar's clearing of
-// leftovers never takes it. Each one's name while it has one: empty for a file without a name.
+// The new files of the saves in progress, each with its name: empty while it has none. Each is
+// locked from its making to its closing, so that another bar's clearing of leftovers leaves it.
 std::map<FileHandle, std::string>& NewFileNames() {
     static std::map<FileHandle, std::string> names;
     return names;
@@ -68,8 +69,8 @@ bool SameFile(const struct stat& one, const struct stat& other) {
 
 // Whether `name` is still the file open as `file`: a clearing may have removed it meanwhile.
 bool StillNamed(const std::string& name, int file) {
-    struct stat named {
-    }, opened{};
+    struct stat named {};
+    struct stat opened {};
     return lstat(name.c_str(), &named) == 0 && fstat(file, &opened) == 0 && SameFile(named, opened);
 }
 
@@ -309,7 +310,8 @@ void RemoveLeftoversBeside(const std::string& beside) {
         return;
     while (const dirent* entry = readdir(listing)) {
         const std::string_view entryName = entry->d_name;
-        if (entryName.size() != namePrefix.size() + 6 || !entryName.starts_with(namePrefix))
+        if (entryName.size() != namePrefix.size() + NAME_LETTERS ||
+            !entryName.starts_with(namePrefix))
             continue;
         const std::string path = directory + std::string(entryName);
         const int opened = open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
