@@ -53,7 +53,7 @@ TEST_F(WindowsChime, ANewChimeFolderPickedInSetupPlaysFromItsOwnFirstWave) {
         WriteLevelWave(folders.Second / name, level);
 
     // Inside a chime minute that lasts ten minutes: the start-up pass chimes. At the clock's own
-    // speed the start-up pass's chime did not reach the sink here.
+    // speed, or at half of it, the start-up pass's chime did not reach the sink here.
     const std::string bar = StartBar("@2026-05-03 10:15:00 x0.1", server.ClientEnvironment());
     ASSERT_FALSE(bar.empty());
     const auto byName = [](const std::filesystem::path& directory) {
