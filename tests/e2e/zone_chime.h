@@ -23,9 +23,10 @@ template <class Fixture> class ZoneChimeTest : public Fixture {
         WriteLevelWave(this->StartDir / "bell.wav", BellLevel);
         WriteBytes(this->ConfigFile(), HourlyChimeRecord());
 
-        // Twenty seconds before half past ten in UTC, which in Kolkata is four o'clock.
+        // Five seconds before half past ten in UTC, which in Kolkata is four o'clock. A zone that
+        // changes later than that still chimes: the first tick in Kolkata's minute 0 does.
         const Program inside = zone.Inside(this->BarBuild(soundServer), this->StartDir);
-        ASSERT_FALSE(this->StartBar(inside, "@2026-05-03 10:29:40").empty());
+        ASSERT_FALSE(this->StartBar(inside, "@2026-05-03 10:29:55").empty());
         ASSERT_FALSE(Holds(heard(), BellLevel)) << "a chime before any full hour";
         ASSERT_TRUE(zone.SetZone("Asia/Kolkata")) << zone.Why();
         EXPECT_TRUE(WaitUntil(3 * Patience, [&] { return Holds(heard(), BellLevel); }))

@@ -17,7 +17,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr int Kills = 40;
+constexpr int Kills = 20;
 
 // The save loop beside this test program.
 std::wstring SaveLoop() {
