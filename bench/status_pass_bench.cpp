@@ -1,5 +1,6 @@
 // The cost of one tick of the status line: the pass alone, the pass that the change test stops,
-// and a whole tick with the clock and the memory figures read from the system.
+// the clock reading alone, and a whole tick with the clock and the memory figures read from the
+// system.
 #include "core/settings.h"
 #include "core/status_pass.h"
 #include "platform/clock.h"
@@ -48,6 +49,13 @@ void UnchangedPass(benchmark::State& bench) {
     }
 }
 BENCHMARK(UnchangedPass);
+
+// The clock alone: the local time in the zone in force at that moment.
+void ClockReadingInTheZoneNow(benchmark::State& bench) {
+    for (auto _ : bench)
+        benchmark::DoNotOptimize(ReadClock());
+}
+BENCHMARK(ClockReadingInTheZoneNow);
 
 void WholeTick(benchmark::State& bench) {
     const Settings settings = DefaultSettings();

@@ -3,7 +3,7 @@
 
 namespace kronvel {
 
-// The local date and time, in the process's time zone.
+// The local date and time, in the system's time zone in force at this moment.
 ClockReading ReadClock();
 
 } // namespace kronvel

@@ -29,16 +29,20 @@ int CloseFile(FileHandle file);
 int ResolveLinks(const std::string& name, std::string& file);
 // 0 when the file may be written (or does not exist), 5 when it is read-only or a directory.
 int CheckWritable(const std::string& name);
-// A new empty file for reading and writing in the directory of `beside`, under a name of its
-// own making that no file there has, given in `name`; nothing that was there is touched. 5 when
-// the directory takes no new file, 2 when it does not exist.
-int CreateFileBeside(const std::string& beside, std::string& name, FileHandle& file);
-// The permission bits of `from` given to `to`; 0 when `from` does not exist.
-int CopyPermissions(const std::string& from, const std::string& to);
-// `replacement`, a file in the same directory, takes the place of `target` in one step, so that
-// whoever opens `target` finds the old file whole or the new one whole; `target` need not exist.
-// On an error both stay as they were; 5 when `target` is a directory.
-int ReplaceFileWith(const std::string& target, const std::string& replacement);
-int RemoveFile(const std::string& name);
+// A new empty file for reading and writing in the directory of `beside`, which a save cut short
+// at any moment leaves nowhere: it has no name there until it takes `beside`'s place, or one of
+// its own making that the system removes with the program that made it; nothing that was there
+// is touched. 5 when the directory takes no new file, 2 when it does not exist.
+int CreateFileBeside(const std::string& beside, FileHandle& file);
+// The permission bits of `from` given to the new file `to`; 0 when `from` does not exist.
+int CopyPermissions(const std::string& from, FileHandle to);
+// The new file takes the place of `target` in one step, so that whoever opens `target` finds the
+// old file whole or the new one whole; `target` need not exist. The file stays open, to be
+// closed. On an error both stay as they were; 5 when `target` is a directory.
+int ReplaceFileWith(const std::string& target, FileHandle replacement);
+// A new file that took no file's place, closed: nothing of it stays.
+void DiscardFile(FileHandle file);
+// The new files beside `beside` that saves cut short left, and that no save uses now, removed.
+void RemoveLeftoversBeside(const std::string& beside);
 
 } // namespace kronvel

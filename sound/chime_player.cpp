@@ -38,9 +38,10 @@ void ChimePlayer::PlayWave(const Settings& settings, HWND notifyWindow) {
     if (settings.RandomizeWaves != 1) {
         WaveFileName = parts.Name + parts.Extension;
     } else {
-        if (!WaveSearchStarted) {
+        if (!WaveSearchStarted || parts.Directory != ListingDirectory) {
             Services.FindFirstEntry("*.wav", FA_ALL, WaveSearch);
             WaveSearchStarted = true;
+            ListingDirectory = parts.Directory;
         } else if (Services.FindNextEntry(WaveSearch) != 0) {
             Services.FindFirstEntry("*.wav", FA_ALL, WaveSearch);
         }

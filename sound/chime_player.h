@@ -28,6 +28,9 @@ class ChimePlayer {
 
     bool WaveSearchStarted = false;
     ListingRecord WaveSearch;
+    // The directory part of WavePath that the listing began for: a chime folder of its own
+    // starts its own listing.
+    std::string ListingDirectory;
     std::string WaveFileName;
     MCI_GENERIC_PARMS GenericParams{};
     MCI_OPEN_PARMS OpenParams{};

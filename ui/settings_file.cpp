@@ -73,15 +73,23 @@ void RewriteInPlace(const std::string& name, const Record& record) {
         Stop(error, FileOperation::Close);
 }
 
-[[noreturn]] void Abandon(const std::string& newName, int error, FileOperation operation) {
-    RemoveFile(newName);
+[[noreturn]] void Abandon(FileHandle newFile, int error, FileOperation operation) {
+    DiscardFile(newFile);
     Stop(error, operation);
+}
+
+// The file that "kv.cfg" stands for, links followed; the name itself where they cannot be.
+std::string LinkedFile(const std::string& name) {
+    std::string target;
+    return ResolveLinks(name, target) == 0 ? target : name;
 }
 
 } // namespace
 
 void LoadSettingsFile(const std::string& startDir, Settings& settings) {
     const std::string name = EnterStartDir(startDir, "kv.cfg");
+    // What a save of an earlier run left when it was cut short goes before anything is read.
+    RemoveLeftoversBeside(LinkedFile(name));
     if (FindFile(name, startDir).empty())
         return;
 
@@ -100,8 +108,9 @@ void LoadSettingsFile(const std::string& startDir, Settings& settings) {
 }
 
 // The record goes to a new file beside the old one, which takes the old one's place only once it
-// is on the disk whole: a failed save never costs the settings saved before. A linked kv.cfg
-// stays a link: the file it points to is the one replaced, from a new file in its directory.
+// is on the disk whole: a failed save never costs the settings saved before, and a save cut short
+// leaves no file behind. A linked kv.cfg stays a link: the file it points to is the one replaced,
+// from a new file in its directory.
 void SaveSettingsFile(const std::string& startDir, const Settings& settings) {
     const std::string name = EnterStartDir(startDir, "kv.cfg");
     const Record record = EncodeSettings(settings);
@@ -112,28 +121,23 @@ void SaveSettingsFile(const std::string& startDir, const Settings& settings) {
     if (int error = CheckWritable(target))
         Stop(error, FileOperation::Create);
 
-    std::string newName;
     FileHandle file;
-    if (int error = CreateFileBeside(target, newName, file)) {
+    if (int error = CreateFileBeside(target, file)) {
         if (error != AccessDenied)
             Stop(error, FileOperation::Create);
         RewriteInPlace(target, record);
         return;
     }
-    if (int error = WriteRecord(file, record)) {
-        CloseFile(file);
-        Abandon(newName, error, FileOperation::Write);
-    }
-    if (int error = FlushFile(file)) {
-        CloseFile(file);
-        Abandon(newName, error, FileOperation::Flush);
-    }
+    if (int error = WriteRecord(file, record))
+        Abandon(file, error, FileOperation::Write);
+    if (int error = FlushFile(file))
+        Abandon(file, error, FileOperation::Flush);
+    if (int error = CopyPermissions(target, file))
+        Abandon(file, error, FileOperation::CopyPermissions);
+    if (int error = ReplaceFileWith(target, file))
+        Abandon(file, error, FileOperation::Rename);
     if (int error = CloseFile(file))
-        Abandon(newName, error, FileOperation::Close);
-    if (int error = CopyPermissions(target, newName))
-        Abandon(newName, error, FileOperation::CopyPermissions);
-    if (int error = ReplaceFileWith(target, newName))
-        Abandon(newName, error, FileOperation::Rename);
+        Stop(error, FileOperation::Close);
 }
 
 } // namespace kronvel

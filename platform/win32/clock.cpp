@@ -4,6 +4,8 @@
 
 namespace kronvel {
 
+// The zone in force at this moment: the system reads its zone again when it changes (under Wine,
+// a changed Unix zone shows within a second), so nothing here asks for it.
 ClockReading ReadClock() {
     SYSTEMTIME now{};
     GetLocalTime(&now);

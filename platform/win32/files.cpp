@@ -6,6 +6,9 @@
 #include "platform/win32/windows_api.h"
 
 #include <algorithm>
+#include <cwctype>
+#include <random>
+#include <set>
 #include <vector>
 
 namespace kronvel {
@@ -15,6 +18,9 @@ namespace {
 constexpr int ACCESS_DENIED = 5;
 constexpr int BAD_HANDLE = 6;
 constexpr DWORD ANY_SHARING = FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE;
+constexpr int NAME_ATTEMPTS = 100;
+constexpr std::size_t NAME_DIGITS = 4;
+constexpr std::wstring_view NEW_FILE_EXTENSION = L".tmp";
 
 // A FileHandle is a small number, as a DOS handle was: its place in this table.
 std::vector<HANDLE>& OpenHandles() {
@@ -54,6 +60,49 @@ int TransferOnce(FileHandle file, Buffer buffer, std::size_t count, std::size_t&
     transferred = done;
     return 0;
 }
+
+// The save's new files that have not yet taken their place, each marked for deletion.
+std::set<FileHandle>& NewFiles() {
+    static std::set<FileHandle> files;
+    return files;
+}
+
+// Marked, the system removes the file when its last handle closes, the program's end by a kill
+// included.
+bool MarkForDeletion(HANDLE handle, bool remove) {
+    FILE_DISPOSITION_INFO disposition{};
+    disposition.DeleteFile = remove;
+    return SetFileInformationByHandle(handle, FileDispositionInfo, &disposition,
+                                      sizeof disposition);
+}
+
+// The directory of `beside` with its closing separator (empty for a bare name), and the names of
+// the new files there: the first three characters of its own name, four hexadecimal digits and
+// ".tmp", as the system names its temporary files.
+struct NewFileNames {
+    explicit NewFileNames(const std::string& beside) {
+        const std::wstring path = Widen(beside);
+        const std::size_t separator = path.find_last_of(L"\\/:");
+        const std::size_t nameStart = separator == std::wstring::npos ? 0 : separator + 1;
+        Directory = path.substr(0, nameStart);
+        Prefix = path.substr(nameStart, 3);
+    }
+    std::wstring Fresh() const {
+        static std::mt19937 random{std::random_device{}()};
+        wchar_t digits[NAME_DIGITS + 1];
+        swprintf(digits, NAME_DIGITS + 1, L"%04X", unsigned(random() & 0xFFFF));
+        return Directory + Prefix + digits + std::wstring(NEW_FILE_EXTENSION);
+    }
+    bool Matches(std::wstring_view name) const {
+        if (name.size() != Prefix.size() + NAME_DIGITS + NEW_FILE_EXTENSION.size() ||
+            CompareStringOrdinal(name.data(), int(Prefix.size()), Prefix.c_str(),
+                                 int(Prefix.size()), TRUE) != CSTR_EQUAL)
+            return false;
+        const std::wstring_view digits = name.substr(Prefix.size(), NAME_DIGITS);
+        return std::all_of(digits.begin(), digits.end(), [](wchar_t c) { return iswxdigit(c); });
+    }
+    std::wstring Directory, Prefix;
+};
 
 bool IsFile(const std::string& name) {
     const DWORD attributes = GetFileAttributesW(Widen(name).c_str());
@@ -154,6 +203,7 @@ int CloseFile(FileHandle file) {
         return BAD_HANDLE;
     }
     OpenHandles()[std::size_t(file)] = INVALID_HANDLE_VALUE;
+    NewFiles().erase(file);
     return CloseHandle(handle) ? 0 : LastDosError();
 }
 
@@ -184,44 +234,98 @@ int CheckWritable(const std::string& name) {
     return attributes & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_READONLY) ? ACCESS_DENIED : 0;
 }
 
-// The system makes the name: the first three characters of the file's own and a number.
-int CreateFileBeside(const std::string& beside, std::string& name, FileHandle& file) {
-    const std::wstring path = Widen(beside);
-    const std::size_t separator = path.find_last_of(L"\\/:");
-    const std::size_t nameStart = separator == std::wstring::npos ? 0 : separator + 1;
-    const std::wstring directory = nameStart == 0 ? L"." : path.substr(0, nameStart);
-    const std::wstring prefix = path.substr(nameStart, 3);
-    wchar_t made[MAX_PATH];
-    if (GetTempFileNameW(directory.c_str(), prefix.c_str(), 0, made) == 0) {
-        return LastDosError();
+// Marked for deletion from the first moment it can be; only in the moment between its making and
+// its marking, or between its unmarking and its rename, does a kill leave it to the next start.
+int CreateFileBeside(const std::string& beside, FileHandle& file) {
+    const NewFileNames names(beside);
+    for (int attempt = 0; attempt < NAME_ATTEMPTS; ++attempt) {
+        const std::wstring name = names.Fresh();
+        const HANDLE handle =
+            ::CreateFileW(name.c_str(), GENERIC_READ | GENERIC_WRITE | DELETE, FILE_SHARE_READ,
+                          nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);
+        if (handle == INVALID_HANDLE_VALUE) {
+            if (GetLastError() == ERROR_FILE_EXISTS)
+                continue;
+            return LastDosError();
+        }
+        if (!MarkForDeletion(handle, true)) {
+            const int error = LastDosError();
+            CloseHandle(handle);
+            DeleteFileW(name.c_str());
+            return error;
+        }
+        file = Keep(handle);
+        NewFiles().insert(file);
+        return 0;
     }
-    name = Narrow(made);
-    if (int error = OpenWritable(name, OPEN_EXISTING, file)) {
-        DeleteFileW(made);
-        return error;
-    }
-    return 0;
+    return DosError(ERROR_FILE_EXISTS);
 }
 
 // What the system has of permissions besides its access lists, which the directory gives a new
 // file: the attributes.
-int CopyPermissions(const std::string& from, const std::string& to) {
+int CopyPermissions(const std::string& from, FileHandle to) {
     const DWORD attributes = GetFileAttributesW(Widen(from).c_str());
     if (attributes == INVALID_FILE_ATTRIBUTES) {
         return IsMissing(GetLastError()) ? 0 : LastDosError();
     }
-    return SetFileAttributesW(Widen(to).c_str(), attributes) ? 0 : LastDosError();
-}
-
-int ReplaceFileWith(const std::string& target, const std::string& replacement) {
-    return MoveFileExW(Widen(replacement).c_str(), Widen(target).c_str(),
-                       MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)
+    FILE_BASIC_INFO basic{}; // times of 0 stay as they are
+    basic.FileAttributes = attributes == 0 ? FILE_ATTRIBUTE_NORMAL : attributes;
+    return SetFileInformationByHandle(HandleOf(to), FileBasicInfo, &basic, sizeof basic)
                ? 0
                : LastDosError();
 }
 
-int RemoveFile(const std::string& name) {
-    return DeleteFileW(Widen(name).c_str()) ? 0 : LastDosError();
+// Renamed through its handle, which keeps it from every other program until it is in place.
+int ReplaceFileWith(const std::string& target, FileHandle replacement) {
+    const HANDLE handle = HandleOf(replacement);
+    if (handle == INVALID_HANDLE_VALUE || !NewFiles().contains(replacement)) {
+        return BAD_HANDLE;
+    }
+    const std::wstring wide = Widen(target);
+    std::wstring full(MAX_PATH, L'\0');
+    full.resize(GetFullPathNameW(wide.c_str(), DWORD(full.size()), full.data(), nullptr));
+    std::vector<char> buffer(sizeof(FILE_RENAME_INFO) + full.size() * sizeof(wchar_t));
+    auto* rename = reinterpret_cast<FILE_RENAME_INFO*>(buffer.data());
+    rename->ReplaceIfExists = TRUE;
+    rename->RootDirectory = nullptr;
+    rename->FileNameLength = DWORD(full.size() * sizeof(wchar_t));
+    std::copy(full.begin(), full.end(), rename->FileName);
+    if (!MarkForDeletion(handle, false)) {
+        return LastDosError();
+    }
+    if (!SetFileInformationByHandle(handle, FileRenameInfo, rename, DWORD(buffer.size()))) {
+        const int error = LastDosError();
+        MarkForDeletion(handle, true);
+        return error;
+    }
+    NewFiles().erase(replacement);
+    return FlushFileBuffers(handle) ? 0 : LastDosError();
+}
+
+void DiscardFile(FileHandle file) {
+    CloseFile(file);
+}
+
+// A leftover is a new file that no program holds open: a save holds its own from its making until
+// it has taken its place.
+void RemoveLeftoversBeside(const std::string& beside) {
+    const NewFileNames names(beside);
+    const std::wstring pattern =
+        names.Directory + names.Prefix + L"*" + std::wstring(NEW_FILE_EXTENSION);
+    WIN32_FIND_DATAW found{};
+    const HANDLE listing = FindFirstFileW(pattern.c_str(), &found);
+    if (listing == INVALID_HANDLE_VALUE)
+        return;
+    do {
+        if ((found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) || !names.Matches(found.cFileName))
+            continue;
+        const std::wstring path = names.Directory + found.cFileName;
+        const HANDLE alone = ::CreateFileW(path.c_str(), DELETE, 0, nullptr, OPEN_EXISTING,
+                                           FILE_FLAG_DELETE_ON_CLOSE, nullptr);
+        if (alone != INVALID_HANDLE_VALUE)
+            CloseHandle(alone);
+    } while (FindNextFileW(listing, &found));
+    FindClose(listing);
 }
 
 } // namespace kronvel

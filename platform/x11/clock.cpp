@@ -4,7 +4,11 @@
 
 namespace kronvel {
 
+// The C library reads the system's zone again only when asked: each reading asks, so a zone
+// changed while the bar runs (a laptop that travels, a user's choice) shows at the next tick.
+// With the zone unchanged the asking costs one look at the zone file's status.
 ClockReading ReadClock() {
+    tzset();
     std::time_t now = std::time(nullptr);
     std::tm local{};
     localtime_r(&now, &local);

@@ -1,5 +1,7 @@
 // A chime through SDL's disk driver, under a clock that libfaketime moves.
 #include "tests/e2e/bar_fixture.h"
+#include "tests/e2e/chime_folder_change.h"
+#include "tests/e2e/sound_server.h"
 
 #include <chrono>
 #include <csignal>
@@ -46,6 +48,26 @@ TEST_F(Chime, FirstChimeMinutePlaysTheFirstListedWaveOnce) {
     const auto audio = ReadBytes(Bar->AudioFile());
     EXPECT_TRUE(Holds(audio, first));
     EXPECT_FALSE(Holds(audio, second)) << "a second chime played in the same minute";
+}
+
+// Heard through a sound server, as on a user's desktop.
+TEST_F(Chime, ANewChimeFolderPickedInSetupPlaysFromItsOwnFirstWave) {
+    const SoundServer server(Dir.Path() / "server");
+    ASSERT_TRUE(server.Ready()) << server.Log();
+    const fs::path recorded = Dir.Path() / "recorded.raw";
+    const SinkRecording recording(server, recorded);
+    const ChimeFolders folders{StartDir, Dir.Path() / "other"};
+    fs::create_directory(folders.Second);
+    for (const auto& [name, level] : folders.FirstLevels)
+        WriteLevelWave(folders.First / name, level);
+    for (const auto& [name, level] : folders.SecondLevels)
+        WriteLevelWave(folders.Second / name, level);
+
+    // Inside a chime minute that lasts ten minutes: the start-up pass chimes.
+    const std::string bar = StartBar("@2026-05-03 10:15:00 x0.1", server.ClientEnvironment());
+    ASSERT_FALSE(bar.empty()) << Bar->StandardError();
+    ExpectTheNewFolderListedFromItsFirstWave(bar, folders, recorded, WaveListing,
+                                             [](const fs::path& file) { return file.string(); });
 }
 
 // Alive, and not only a process that has ended and waits to be reaped.

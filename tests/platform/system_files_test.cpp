@@ -4,10 +4,12 @@
 
 #include <array>
 #include <csignal>
+#include <fcntl.h>
 #include <filesystem>
 #include <gtest/gtest.h>
 #include <iterator>
 #include <sched.h>
+#include <sys/file.h>
 #include <sys/mount.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -192,63 +194,84 @@ TEST_F(SystemFiles, ResolveLinksFollowsEveryLinkToTheFileOrWhereItWouldBe) {
     }
 }
 
-// The new file is made in the directory of the file it will replace, whatever the current one.
-TEST_F(SystemFiles, FileBesideHasANameOfItsOwnAndTouchesNothingThere) {
+std::ptrdiff_t EntriesIn(const fs::path& directory) {
+    return std::distance(fs::directory_iterator(directory), {});
+}
+
+// The new file is made in the directory of the file it will replace, whatever the current one,
+// and has no name there until it takes that file's place.
+TEST_F(SystemFiles, FileBesideHasNoNameAndTouchesNothingThere) {
     fs::create_directory(temp / "dot");
     temp.Write("dot/kv.cfg", 10);
     temp.Write("dot/kv.cfg.new", 5);
     const mode_t saved = umask(022);
     FileHandle first = -1, second = -1;
-    std::string firstName, secondName;
-    ASSERT_EQ(CreateFileBeside("dot/kv.cfg", firstName, first), 0);
-    ASSERT_EQ(CreateFileBeside("dot/kv.cfg", secondName, second), 0);
+    ASSERT_EQ(CreateFileBeside("dot/kv.cfg", first), 0);
+    ASSERT_EQ(CreateFileBeside("dot/kv.cfg", second), 0);
     umask(saved);
-    CloseFile(first);
-    CloseFile(second);
-    EXPECT_NE(firstName, secondName);
-    for (const std::string& name : {firstName, secondName}) {
-        EXPECT_EQ(fs::path(name).parent_path(), "dot");
-        EXPECT_EQ(fs::file_size(name), 0u);
-        EXPECT_EQ(fs::status(name).permissions(), fs::perms(0644)) << name;
+    for (const FileHandle file : {first, second}) {
+        struct stat status {};
+        ASSERT_EQ(fstat(file, &status), 0);
+        EXPECT_EQ(status.st_size, 0);
+        EXPECT_EQ(status.st_mode & 07777, 0644u);
     }
+    EXPECT_EQ(EntriesIn(temp / "dot"), 2);
+    DiscardFile(first);
+    EXPECT_EQ(CloseFile(second), 0);
     EXPECT_EQ(fs::file_size(temp / "dot/kv.cfg"), 10u);
     EXPECT_EQ(fs::file_size(temp / "dot/kv.cfg.new"), 5u);
-    EXPECT_EQ(std::distance(fs::directory_iterator(temp / "dot"), {}), 4);
+    EXPECT_EQ(EntriesIn(temp / "dot"), 2);
 
     temp.Write("plain");
     FileHandle file = -1;
-    std::string name;
-    EXPECT_EQ(CreateFileBeside("nowhere/kv.cfg", name, file), 2);
-    EXPECT_EQ(CreateFileBeside("plain/kv.cfg", name, file), 3);
+    EXPECT_EQ(CreateFileBeside("nowhere/kv.cfg", file), 2);
+    EXPECT_EQ(CreateFileBeside("plain/kv.cfg", file), 3);
 }
 
 TEST_F(SystemFiles, FileBesideTakesTheOldOnesPlaceWithItsPermissions) {
     temp.Write("kv.cfg", 10);
     fs::permissions(temp / "kv.cfg", fs::perms::owner_read | fs::perms::owner_write);
     FileHandle file = -1;
-    std::string name;
-    ASSERT_EQ(CreateFileBeside("kv.cfg", name, file), 0);
+    ASSERT_EQ(CreateFileBeside("kv.cfg", file), 0);
     std::size_t transferred = 0;
     std::array<char, RECORD> record{};
     EXPECT_EQ(WriteFile(file, record.data(), record.size(), transferred), 0);
+    EXPECT_EQ(CopyPermissions("kv.cfg", file), 0);
+    EXPECT_EQ(CopyPermissions("missing.cfg", file), 0);
+    EXPECT_EQ(ReplaceFileWith("kv.cfg", file), 0);
     EXPECT_EQ(CloseFile(file), 0);
-
-    EXPECT_EQ(CopyPermissions("kv.cfg", name), 0);
-    EXPECT_EQ(CopyPermissions("missing.cfg", name), 0);
-    EXPECT_EQ(ReplaceFileWith("kv.cfg", name), 0);
     EXPECT_EQ(fs::file_size(temp / "kv.cfg"), RECORD);
     EXPECT_EQ(fs::status(temp / "kv.cfg").permissions(),
               fs::perms::owner_read | fs::perms::owner_write);
-    EXPECT_FALSE(fs::exists(name));
-    EXPECT_EQ(std::distance(fs::directory_iterator(temp.path), {}), 1);
+    EXPECT_EQ(EntriesIn(temp.path), 1);
 
     fs::create_directory(temp / "folder.cfg");
-    temp.Write("other.cfg");
-    EXPECT_EQ(ReplaceFileWith("folder.cfg", "other.cfg"), 5);
-    EXPECT_EQ(ReplaceFileWith("new.cfg", "other.cfg"), 0);
-    EXPECT_EQ(RemoveFile("new.cfg"), 0);
-    EXPECT_EQ(RemoveFile("new.cfg"), 2);
-    EXPECT_EQ(RemoveFile("folder.cfg"), 5);
+    ASSERT_EQ(CreateFileBeside("folder.cfg", file), 0);
+    EXPECT_EQ(ReplaceFileWith("folder.cfg", file), 5);
+    EXPECT_TRUE(fs::is_directory(temp / "folder.cfg"));
+    EXPECT_EQ(ReplaceFileWith("new.cfg", file), 0);
+    EXPECT_EQ(CloseFile(file), 0);
+    ASSERT_EQ(CreateFileBeside("folder.cfg", file), 0);
+    EXPECT_EQ(ReplaceFileWith("folder.cfg", file), 5);
+    DiscardFile(file);
+    EXPECT_EQ(EntriesIn(temp.path), 3) << "a discarded file stayed";
+    EXPECT_EQ(fs::file_size(temp / "new.cfg"), 0u);
+}
+
+// Of the names a save gives its new files, those that no save holds go; the rest stays.
+TEST_F(SystemFiles, LeftoversGoAndAFileInUseStays) {
+    for (const char* name : {".kv.cfg.Ab3xYz", ".kv.cfg.inUse1", ".kv.cfg.long123", "kv.cfg.Ab3xYz",
+                             ".other.Ab3xYz", "kv.cfg"})
+        temp.Write(name);
+    fs::create_directory(temp / ".kv.cfg.folder");
+    const int inUse = open(".kv.cfg.inUse1", O_RDONLY);
+    ASSERT_EQ(flock(inUse, LOCK_EX), 0); // as a save of another bar holds its own
+    RemoveLeftoversBeside("kv.cfg");
+    close(inUse);
+    EXPECT_FALSE(fs::exists(temp / ".kv.cfg.Ab3xYz"));
+    for (const char* name : {".kv.cfg.inUse1", ".kv.cfg.long123", "kv.cfg.Ab3xYz", ".other.Ab3xYz",
+                             "kv.cfg", ".kv.cfg.folder"})
+        EXPECT_TRUE(fs::exists(temp / name)) << name;
 }
 
 } // namespace

@@ -85,10 +85,25 @@ TEST_F(ChimeListingTest, SubdirectoryNamedLikeAWaveFileTakesItsTurnWithABeep) {
     EXPECT_EQ(Chimes(4), (Names{"A.wav", "x.wav (beep)", "B.wav", "A.wav"}));
 }
 
-TEST_F(ChimeListingTest, AfterAMoveTheOldNamesAreOpenedInTheNewDirectoryUntilTheyRunOut) {
+TEST_F(ChimeListingTest, AfterAMoveTheNewDirectoryStartsItsOwnListing) {
     EXPECT_EQ(Chimes(1), Names{"A.WAV"});
     settings = WaveSettings("/other/D.wav", 1);
-    EXPECT_EQ(Chimes(4), (Names{"B.wav", "C.wav (beep)", "B.wav", "D.wav"}));
+    device.Calls.clear();
+    player.PlayWave(settings, Bar);
+    EXPECT_EQ(device.Calls[1], "FindFirstEntry *.wav 0x3F");
+    EXPECT_EQ(player.WaveFileName, "B.wav");
+    EXPECT_EQ(Chimes(3), (Names{"D.wav", "B.wav", "D.wav"}));
+    // Another name in the same directory is no move: the listing goes on.
+    settings = WaveSettings("/other/B.wav", 1);
+    EXPECT_EQ(Chimes(1), Names{"B.wav"});
+}
+
+TEST_F(ChimeListingTest, AMoveWhileRandomizeIsOffStartsTheNewListingWhenItIsOnAgain) {
+    EXPECT_EQ(Chimes(2), (Names{"A.WAV", "B.wav"}));
+    settings = WaveSettings("/other/D.wav", 0);
+    EXPECT_EQ(Chimes(1), Names{"D.wav"});
+    settings.RandomizeWaves = 1;
+    EXPECT_EQ(Chimes(2), (Names{"B.wav", "D.wav"}));
 }
 
 TEST_F(ChimeListingTest, RestartFindingNothingOpensTheNameHeldBefore) {

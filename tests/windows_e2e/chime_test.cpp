@@ -1,8 +1,10 @@
 // kronvel.exe's chime through the real multimedia system and a sound server of the test's own,
 // under a clock that libfaketime moves into a chime minute.
+#include "tests/e2e/chime_folder_change.h"
 #include "tests/e2e/sound_server.h"
 #include "tests/windows_e2e/windows_bar.h"
 
+#include <algorithm>
 #include <chrono>
 #include <thread>
 
@@ -36,6 +38,32 @@ TEST_F(WindowsChime, FirstTickOfAChimeMinutePlaysTheFirstListedWaveOnceAndItsStr
     const auto played = ReadBytes(recorded);
     EXPECT_TRUE(Holds(played, First));
     EXPECT_FALSE(Holds(played, Second)) << "a second chime played in the same minute";
+}
+
+TEST_F(WindowsChime, ANewChimeFolderPickedInSetupPlaysFromItsOwnFirstWave) {
+    const SoundServer server(Dir.Path() / "server");
+    ASSERT_TRUE(server.Ready()) << server.Log();
+    const std::filesystem::path recorded = Dir.Path() / "recorded.raw";
+    const SinkRecording recording(server, recorded);
+    const ChimeFolders folders{StartDir, Dir.Path() / "other"};
+    std::filesystem::create_directory(folders.Second);
+    for (const auto& [name, level] : folders.FirstLevels)
+        WriteLevelWave(folders.First / name, level);
+    for (const auto& [name, level] : folders.SecondLevels)
+        WriteLevelWave(folders.Second / name, level);
+
+    // Inside a chime minute that lasts ten minutes: the start-up pass chimes. At the clock's own
+    // speed, or at half of it, the start-up pass's chime did not reach the sink here.
+    const std::string bar = StartBar("@2026-05-03 10:15:00 x0.1", server.ClientEnvironment());
+    ASSERT_FALSE(bar.empty());
+    const auto byName = [](const std::filesystem::path& directory) {
+        std::vector<std::string> names;
+        for (const auto& entry : std::filesystem::directory_iterator(directory))
+            names.push_back(entry.path().filename().string());
+        std::sort(names.begin(), names.end());
+        return names;
+    };
+    ExpectTheNewFolderListedFromItsFirstWave(bar, folders, recorded, byName, WindowsPath);
 }
 
 } // namespace

@@ -124,54 +124,67 @@ TEST_F(SystemFiles, CheckWritableTellsReadOnlyAndDirectories) {
     EXPECT_EQ(CheckWritable("kv.cfg"), 5);
 }
 
+std::ptrdiff_t EntriesIn(const fs::path& directory) {
+    return std::distance(fs::directory_iterator(directory), fs::directory_iterator());
+}
+
 TEST_F(SystemFiles, NewFileBesideTakesTheOldOnesPlaceAndAttributes) {
     fs::create_directory(temp / "start");
     const std::string target = Utf8(temp / "start" / "kv.cfg");
     temp.Write("start/kv.cfg", 10);
     SetFileAttributesW((temp / "start" / "kv.cfg").c_str(), FILE_ATTRIBUTE_HIDDEN);
 
-    std::string first, second;
     FileHandle file = -1, other = -1;
-    ASSERT_EQ(CreateFileBeside(target, first, file), 0);
-    ASSERT_EQ(CreateFileBeside(target, second, other), 0);
-    EXPECT_NE(first, second);
-    EXPECT_EQ(PathOf(first).parent_path(), temp / "start");
-    EXPECT_EQ(fs::file_size(PathOf(first)), 0u);
+    ASSERT_EQ(CreateFileBeside(target, file), 0);
+    ASSERT_EQ(CreateFileBeside(target, other), 0);
     EXPECT_EQ(fs::file_size(temp / "start" / "kv.cfg"), 10u); // untouched
     std::array<char, RECORD> record{};
     std::size_t transferred = 0;
     EXPECT_EQ(WriteFile(file, record.data(), record.size(), transferred), 0);
     EXPECT_EQ(FlushFile(file), 0);
+    DiscardFile(other);
+    EXPECT_EQ(CopyPermissions(target, file), 0);
+    EXPECT_EQ(CopyPermissions("missing.cfg", file), 0);
+    EXPECT_EQ(ReplaceFileWith(target, file), 0);
     EXPECT_EQ(CloseFile(file), 0);
-    EXPECT_EQ(CloseFile(other), 0);
-    EXPECT_EQ(RemoveFile(second), 0);
-
-    EXPECT_EQ(CopyPermissions(target, first), 0);
-    EXPECT_EQ(CopyPermissions("missing.cfg", first), 0);
-    EXPECT_EQ(ReplaceFileWith(target, first), 0);
     EXPECT_EQ(fs::file_size(temp / "start" / "kv.cfg"), RECORD);
     EXPECT_TRUE(AttributesOf(temp / "start" / "kv.cfg") & FILE_ATTRIBUTE_HIDDEN);
-    EXPECT_FALSE(fs::exists(PathOf(first)));
-    EXPECT_EQ(std::distance(fs::directory_iterator(temp / "start"), fs::directory_iterator()), 1);
+    EXPECT_EQ(EntriesIn(temp / "start"), 1);
 
-    std::string name;
-    EXPECT_EQ(CreateFileBeside(Utf8(temp / "nowhere" / "kv.cfg"), name, file), 3);
+    EXPECT_EQ(CreateFileBeside(Utf8(temp / "nowhere" / "kv.cfg"), file), 3);
 }
 
-TEST_F(SystemFiles, ReplacingAMissingFileOrADirectoryAndRemoving) {
-    temp.Write("new.cfg", RECORD);
-    EXPECT_EQ(ReplaceFileWith("fresh.cfg", "new.cfg"), 0);
-    EXPECT_EQ(fs::file_size(temp / "fresh.cfg"), RECORD);
+// A new file that takes no file's place goes with its handle, also with a program that is killed.
+TEST_F(SystemFiles, NewFileThatTakesNoPlaceLeavesNothing) {
+    FileHandle file = -1;
+    ASSERT_EQ(CreateFileBeside("fresh.cfg", file), 0);
+    EXPECT_EQ(ReplaceFileWith("fresh.cfg", file), 0);
+    EXPECT_EQ(CloseFile(file), 0);
+    EXPECT_TRUE(fs::exists(temp / "fresh.cfg"));
 
     fs::create_directory(temp / "kv.cfg");
-    temp.Write("new.cfg", RECORD);
-    EXPECT_EQ(ReplaceFileWith("kv.cfg", "new.cfg"), 5);
+    ASSERT_EQ(CreateFileBeside("kv.cfg", file), 0);
+    EXPECT_EQ(ReplaceFileWith("kv.cfg", file), 5);
     EXPECT_TRUE(fs::is_directory(temp / "kv.cfg"));
-    EXPECT_EQ(fs::file_size(temp / "new.cfg"), RECORD);
+    DiscardFile(file);
+    ASSERT_EQ(CreateFileBeside("kv.cfg", file), 0);
+    EXPECT_EQ(CloseFile(file), 0);
+    EXPECT_EQ(EntriesIn(temp.path), 2);
+}
 
-    EXPECT_EQ(RemoveFile("new.cfg"), 0);
-    EXPECT_EQ(RemoveFile("new.cfg"), 2);
-    EXPECT_EQ(RemoveFile("kv.cfg"), 5);
+// Of the names a save gives its new files, those that no program holds open go; the rest stays.
+TEST_F(SystemFiles, LeftoversGoAndAFileInUseStays) {
+    for (const char* name :
+         {"kv.1A2b.tmp", "kv.00FF.tmp", "kv.12345.tmp", "kv.XYZW.tmp", "other.tmp", "kv.cfg"})
+        temp.Write(name);
+    const HANDLE inUse = ::CreateFileW(L"kv.00FF.tmp", GENERIC_READ, FILE_SHARE_READ, nullptr,
+                                       OPEN_EXISTING, 0, nullptr);
+    ASSERT_NE(inUse, INVALID_HANDLE_VALUE); // as a save of another bar holds its own
+    RemoveLeftoversBeside("kv.cfg");
+    CloseHandle(inUse);
+    EXPECT_FALSE(fs::exists(temp / "kv.1A2b.tmp"));
+    for (const char* name : {"kv.00FF.tmp", "kv.12345.tmp", "kv.XYZW.tmp", "other.tmp", "kv.cfg"})
+        EXPECT_TRUE(fs::exists(temp / name)) << name;
 }
 
 // Links made on the Unix side (Wine makes no Windows links) in a directory that the test's
@@ -194,12 +207,14 @@ TEST(SystemFileLinks, LinksAreFollowedToTheFileTheyStandFor) {
     EXPECT_EQ(file, Utf8(directory / "dangling.cfg"));
 
     // The file the link stands for is replaced, and the link still leads to it.
-    std::string replacement;
     FileHandle handle = -1;
-    ASSERT_EQ(CreateFileBeside(Utf8(directory / "target.cfg"), replacement, handle), 0);
+    ASSERT_EQ(CreateFileBeside(Utf8(directory / "target.cfg"), handle), 0);
+    std::array<char, RECORD> record;
+    record.fill('n');
+    std::size_t transferred = 0;
+    ASSERT_EQ(WriteFile(handle, record.data(), record.size(), transferred), 0);
+    EXPECT_EQ(ReplaceFileWith(Utf8(directory / "target.cfg"), handle), 0);
     ASSERT_EQ(CloseFile(handle), 0);
-    ASSERT_EQ(WriteRecord(replacement, 'n'), 0);
-    EXPECT_EQ(ReplaceFileWith(Utf8(directory / "target.cfg"), replacement), 0);
     EXPECT_EQ(ResolveLinks(Utf8(directory / "kv.cfg"), file), 0);
     EXPECT_EQ(file, Utf8(directory / "target.cfg"));
     std::ifstream in(directory / "kv.cfg", std::ios::binary);

@@ -44,3 +44,10 @@ kronvel_wine_window_test(win32_system_wave_with_sound_server $<TARGET_FILE:win32
     LAUNCHER ${PROJECT_SOURCE_DIR}/tools/with-sound-server)
 set_property(TEST win32_system_wave_with_sound_server APPEND PROPERTY ENVIRONMENT
     "GTEST_FILTER=-SystemWaveWithoutOutput.*")
+
+# Saves killed at random moments: a loop of saves that the test starts and ends by turns.
+add_executable(win32_save_loop save_loop.cpp)
+target_include_directories(win32_save_loop PRIVATE ${PROJECT_SOURCE_DIR})
+target_link_libraries(win32_save_loop PRIVATE kronvel_settings_file)
+kronvel_gtest(win32_save_kill_test SOURCES save_kill_test.cpp LIBS kronvel_settings_file)
+add_dependencies(win32_save_kill_test win32_save_loop)
