@@ -9,6 +9,7 @@
 #include <cerrno>
 #include <climits>
 #include <csignal>
+#include <poll.h>
 #include <spawn.h>
 #include <sys/socket.h>
 #include <sys/wait.h>
@@ -18,6 +19,13 @@
 namespace kronvel {
 
 namespace {
+
+using Clock = std::chrono::steady_clock;
+
+// The longest that the bar waits on the player for one answer: what a healthy file takes many
+// times over, and short enough that the bar keeps answering the user.
+constexpr auto LONGEST_WAIT = std::chrono::milliseconds(40);
+constexpr int NO_ANSWER = -1;
 
 int running = 0;
 
@@ -60,6 +68,7 @@ std::unique_ptr<WavePlayer> WavePlayer::ForTone(uint32_t& error) {
 std::unique_ptr<WavePlayer> WavePlayer::Start(std::vector<std::string> arguments, uint32_t& error) {
     // A program that is missing, or that ends before it tells, counts as no sound hardware.
     error = MCIERR_HARDWARE;
+    const Clock::time_point deadline = Clock::now() + LONGEST_WAIT;
     int sockets[2];
     if (socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, sockets) != 0) {
         return nullptr;
@@ -85,31 +94,55 @@ std::unique_ptr<WavePlayer> WavePlayer::Start(std::vector<std::string> arguments
         return nullptr;
     }
     std::unique_ptr<WavePlayer> started(new WavePlayer(process, sockets[0]));
-    switch (started->NextReport()) {
+    // A player that has not answered is stopped as it goes.
+    switch (started->NextReport(deadline)) {
     case player::READY:
         error = 0;
         return started;
+    case player::NO_FILE:
+        error = MCIERR_FILE_NOT_FOUND;
+        return nullptr;
     case player::NOT_A_WAVE:
         error = MCIERR_INVALID_FILE;
+        return nullptr;
+    case NO_ANSWER:
+        error = MCIERR_DEVICE_NOT_READY;
         return nullptr;
     default:
         return nullptr;
     }
 }
 
-char WavePlayer::NextReport() {
-    char report = 0;
-    ssize_t count;
-    do {
-        count = recv(socket, &report, 1, 0);
-    } while (count < 0 && errno == EINTR);
-    return count == 1 ? report : 0;
+int WavePlayer::NextReport(Clock::time_point deadline) {
+    for (;;) {
+        const auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline - Clock::now());
+        pollfd wait{socket, POLLIN, 0};
+        const int ready = poll(&wait, 1, int(std::max<long>(left.count(), 0)));
+        if (ready < 0 && errno == EINTR) {
+            continue;
+        }
+        if (ready == 0) {
+            return NO_ANSWER;
+        }
+        char report = 0;
+        ssize_t count;
+        do {
+            count = recv(socket, &report, 1, 0);
+        } while (count < 0 && errno == EINTR);
+        return count == 1 ? report : 0;
+    }
 }
 
 bool WavePlayer::Play(EndHandler handler) {
     played = true;
     const char command = player::PLAY;
-    if (send(socket, &command, 1, MSG_NOSIGNAL) != 1 || NextReport() != player::PLAYING) {
+    if (send(socket, &command, 1, MSG_NOSIGNAL) != 1) {
+        return false;
+    }
+    // An output device that is slow to open plays all the same; should it fail after all, the
+    // program ends, and its end tells.
+    const int report = NextReport(Clock::now() + LONGEST_WAIT);
+    if (report != player::PLAYING && report != NO_ANSWER) {
         return false;
     }
     playing = true;

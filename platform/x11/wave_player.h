@@ -1,7 +1,10 @@
 #pragma once
-// Internal: one run of the wave player program (wave_player_main.cpp), which decodes and plays
-// a sound in a process of its own. The bar keeps neither the sound library nor a thread for
-// it: the program's end comes to the message loop. Used from the user-interface thread only.
+// Internal: one run of the wave player program (wave_player_main.cpp), which reads, decodes and
+// plays a sound in a process of its own. The bar keeps neither the sound library nor a thread
+// for it: the program's end comes to the message loop. It waits on the program for no more than
+// a few hundredths of a second at a time, whatever the file and wherever it lies. Used from the
+// user-interface thread only.
+#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -16,16 +19,18 @@ class WavePlayer {
     using EndHandler = std::function<void(bool complete)>;
 
     // The program started on a wave file (an absolute name), or on the system beep's tone,
-    // once it has the sound ready; none when it has not, with the multimedia error in `error`.
+    // once it has the sound ready; none when it has not, with the multimedia error in `error`:
+    // a file that has not answered in time counts as a device that is not ready.
     static std::unique_ptr<WavePlayer> ForWave(const std::string& file, uint32_t& error);
     static std::unique_ptr<WavePlayer> ForTone(uint32_t& error);
     ~WavePlayer(); // stops
     WavePlayer(const WavePlayer&) = delete;
     WavePlayer& operator=(const WavePlayer&) = delete;
 
-    // Starts the sound; a player plays once. False when no output device opens. Once the
-    // program has ended by itself, `onEnd` runs from the message loop: complete when the whole
-    // sound was played, not when the program died first.
+    // Starts the sound; a player plays once. False when no output device opens in time to
+    // say so; one that fails later ends the program. Once the program has ended by itself,
+    // `onEnd` runs from the message loop: complete when the whole sound was played, not when
+    // the program died or failed first.
     bool Play(EndHandler onEnd);
     bool Played() const { return played; }
     // Ends the program at once. True when the sound was under way and had not ended; `onEnd`
@@ -35,7 +40,8 @@ class WavePlayer {
   private:
     WavePlayer(pid_t process, int socket);
     static std::unique_ptr<WavePlayer> Start(std::vector<std::string> arguments, uint32_t& error);
-    char NextReport();
+    // The next report, or 0 once the program has ended, or NO_ANSWER by `deadline`.
+    int NextReport(std::chrono::steady_clock::time_point deadline);
     static void OnReadable(int socket, void* self);
     void Reap();
     void TakeReports();
