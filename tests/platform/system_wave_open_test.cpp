@@ -8,6 +8,7 @@
 
 #include <cstdlib>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace kronvel {
@@ -127,6 +128,7 @@ TEST_F(SystemWaveOpen, FailedOpensLeaveNothingOpen) {
     std::vector<uint8_t> data = SoundBytes(4000);
     std::string wave = WaveBytes(format, data);
     fs::create_directory(temp / "folder.wav");
+    ASSERT_EQ(mkfifo((temp / "pipe.wav").c_str(), 0600), 0); // nothing ever writes to it
     WriteBytes(temp / "text.wav", "This is not a sound at all, only some words.\n");
     WriteBytes(temp / "empty.wav", "");
     WriteBytes(temp / "header-cut.wav", wave.substr(0, 30));
@@ -139,7 +141,7 @@ TEST_F(SystemWaveOpen, FailedOpensLeaveNothingOpen) {
         WriteBytes(temp / other, wave);
     }
     for (const char* name :
-         {"missing.wav", "", "folder.wav", "text.wav", "empty.wav", "header-cut.wav",
+         {"missing.wav", "", "folder.wav", "pipe.wav", "text.wav", "empty.wav", "header-cut.wav",
           "data-cut.wav", "no-samples.wav", "no-channels.wav", "no-rate.wav", "unknown-coding.wav",
           "bell.mp3", "bell.wave", "bell", "MY.BEL"}) {
         uint16_t id = 0;
