@@ -31,7 +31,6 @@ inline constexpr uint32_t MCIERR_UNRECOGNIZED_COMMAND = MCIERR_BASE + 5;
 inline constexpr uint32_t MCIERR_HARDWARE = MCIERR_BASE + 6; // no sound output
 inline constexpr uint32_t MCIERR_MISSING_PARAMETER = MCIERR_BASE + 17;
 inline constexpr uint32_t MCIERR_FILE_NOT_FOUND = MCIERR_BASE + 19;
-inline constexpr uint32_t MCIERR_DEVICE_NOT_READY = MCIERR_BASE + 20;
 inline constexpr uint32_t MCIERR_EXTENSION_NOT_FOUND = MCIERR_BASE + 25;
 inline constexpr uint32_t MCIERR_BAD_TIME_FORMAT = MCIERR_BASE + 37;
 inline constexpr uint32_t MCIERR_INVALID_FILE = MCIERR_BASE + 40;

@@ -1,44 +1,13 @@
 // A chime of a very large wave: the bar goes on answering while it opens and plays, and the
 // player reads the file as it plays instead of holding all of it.
 #include "tests/e2e/bar_fixture.h"
+#include "tests/e2e/big_wave.h"
 #include "tests/e2e/dialog_places.h"
-
-#include <fstream>
-#include <string>
 
 namespace kronvel::e2e {
 namespace {
 
-namespace fs = std::filesystem;
-
-constexpr uint64_t BigWaveBytes = 200ull << 20;
 constexpr long MostPlayerMemoryKb = 20 << 10;
-
-// A second of one level, then silence to 200 MB: the file system holds the silence as a hole,
-// so the file is made at once and takes no room.
-void WriteBigWave(const fs::path& file, int16_t level) {
-    WriteLevelWave(file, level, 1.0);
-    std::fstream out(file, std::ios::binary | std::ios::in | std::ios::out);
-    auto putAt = [&](std::streamoff at, uint64_t value) {
-        out.seekp(at);
-        for (int i = 0; i < 4; ++i)
-            out.put(char(value >> (8 * i)));
-    };
-    putAt(4, BigWaveBytes - 8);
-    putAt(40, BigWaveBytes - 44);
-    out.close();
-    fs::resize_file(file, BigWaveBytes);
-}
-
-long PeakMemoryKb(pid_t pid) {
-    std::ifstream status("/proc/" + std::to_string(pid) + "/status");
-    for (std::string field; status >> field;) {
-        long kb = -1;
-        if (field == "VmHWM:" && status >> kb)
-            return kb;
-    }
-    return -1;
-}
 
 class BigWave : public BarTest {};
 
