@@ -14,6 +14,9 @@ namespace kronvel {
 namespace {
 
 constexpr DWORD LONGEST_WAIT_MS = 40;
+// A play that has still not started this long after the caller stopped waiting stands behind a
+// file that does not answer: it is given up.
+constexpr DWORD GIVE_UP_MS = 5000;
 // Our stand-ins for devices whose open answered late lie far above the system's own numbers.
 constexpr uint16_t FIRST_STAND_IN = 0xF000;
 
@@ -46,7 +49,10 @@ struct Job {
     HANDLE Done = CreateEventW(nullptr, TRUE, FALSE, nullptr);
     uint32_t Result = 0;
     bool Late = false;    // the caller has not waited for it
+    bool Started = false; // its thread has taken it up
+    bool GivenUp = false; // it will not be sent
     uint16_t StandIn = 0; // a late open's device, as the caller knows it
+    HANDLE Timer = nullptr;
 };
 
 // One device's thread and the commands that wait for it.
@@ -77,12 +83,43 @@ Devices& TheDevices() {
     return *devices;
 }
 
+// A play that failed after the caller had its answer: its notice, and the beep unless the open's
+// own failure has sounded it.
+void AnswerLateFailure(const Job& job, bool beep) {
+    if (job.Command.Command == MCI_PLAY && (job.Command.Flags & MCI_NOTIFY) != 0) {
+        PostMessageW(reinterpret_cast<::HWND>(job.Command.Play.dwCallback), MM_MCINOTIFY,
+                     MCI_NOTIFY_FAILURE, MAKELONG(job.Device, 0));
+    }
+    if (beep) {
+        MessageBeep(0);
+    }
+}
+
+void CALLBACK GiveUp(void* waiting, BOOLEAN) {
+    std::unique_ptr<std::shared_ptr<Job>> held(static_cast<std::shared_ptr<Job>*>(waiting));
+    Job& job = **held;
+    Devices& devices = TheDevices();
+    EnterCriticalSection(&devices.Lock);
+    job.GivenUp = !job.Started;
+    DeleteTimerQueueTimer(nullptr, job.Timer, nullptr);
+    LeaveCriticalSection(&devices.Lock);
+    if (job.GivenUp) {
+        AnswerLateFailure(job, true);
+    }
+}
+
 // Runs one job on its device's thread; false once the device is gone.
 bool Run(Job& job) {
     Devices& devices = TheDevices();
     MCIDEVICEID system = 0;
     bool openFailed = false;
     EnterCriticalSection(&devices.Lock);
+    job.Started = true;
+    if (job.GivenUp) {
+        SetEvent(job.Done);
+        LeaveCriticalSection(&devices.Lock);
+        return true;
+    }
     if (auto found = devices.Known.find(job.Device); found != devices.Known.end()) {
         system = found->second.System;
         openFailed = found->second.OpenFailed;
@@ -108,13 +145,7 @@ bool Run(Job& job) {
     LeaveCriticalSection(&devices.Lock);
 
     if (late && result != 0 && command != MCI_STOP && command != MCI_CLOSE) {
-        if (command == MCI_PLAY && (job.Command.Flags & MCI_NOTIFY) != 0) {
-            PostMessageW(reinterpret_cast<::HWND>(job.Command.Play.dwCallback), MM_MCINOTIFY,
-                         MCI_NOTIFY_FAILURE, MAKELONG(job.Device, 0));
-        }
-        if (!openFailed) {
-            MessageBeep(0);
-        }
+        AnswerLateFailure(job, !openFailed);
     }
     return !gone;
 }
@@ -156,13 +187,8 @@ uint32_t RunSystemCommand(SystemSend send, uint16_t device, SystemCommand comman
     std::shared_ptr<Lane> lane;
     EnterCriticalSection(&devices.Lock);
     auto known = devices.Known.find(device);
-    if (name != MCI_OPEN && known == devices.Known.end()) {
-        // No device of ours: the system answers for itself, at once.
-        LeaveCriticalSection(&devices.Lock);
-        Job alone(send, device, std::move(command));
-        return send(device, name, alone.Command.Flags, alone.Block());
-    }
-    if (name != MCI_OPEN && known->second.Closing) {
+    // Every device is opened here: one not known, or closing, is none.
+    if (name != MCI_OPEN && (known == devices.Known.end() || known->second.Closing)) {
         LeaveCriticalSection(&devices.Lock);
         return MCIERR_INVALID_DEVICE_ID;
     }
@@ -194,6 +220,13 @@ uint32_t RunSystemCommand(SystemSend send, uint16_t device, SystemCommand comman
     if (!done) {
         job->Late = true;
         ++lane->LateJobs;
+    }
+    if (!done && name == MCI_PLAY) {
+        auto* held = new std::shared_ptr<Job>(job);
+        if (!CreateTimerQueueTimer(&job->Timer, nullptr, GiveUp, held, GIVE_UP_MS, 0,
+                                   WT_EXECUTEONLYONCE)) {
+            delete held;
+        }
     }
     if (name == MCI_OPEN && done && job->Result == 0) {
         opened = uint16_t(job->Command.Open.wDeviceID);

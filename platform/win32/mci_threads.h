@@ -6,7 +6,7 @@
 // command's answer for no more than 40 ms, and not at all while one of the same device that it
 // did not wait for still runs: such a command succeeds for it, and an open, set or play that
 // fails after all is answered by the beep, as the bar itself would answer it; a play also sends
-// its failure notice.
+// its failure notice. A play that has not started five seconds after that is given up so.
 #include "platform/win32/windows_api.h"
 
 #include <cstdint>

@@ -30,7 +30,7 @@ constexpr int NO_ANSWER = -1;
 
 // A player that has still not told whether its file can be played, this long after its play, is
 // given up: the file lies where it does not answer.
-constexpr double GIVE_UP_SECONDS = 2.0;
+constexpr double GIVE_UP_SECONDS = 5.0;
 
 int running = 0;
 
@@ -171,12 +171,14 @@ uint32_t WavePlayer::Play(EndHandler handler) {
     return 0;
 }
 
-// The answer that the open did not wait for: a file that cannot be played after all is
-// answered with the beep, as the open's failure would have been.
+// The answer that the open or the play did not wait for: a file that cannot be played after all,
+// or an output device that does not open, is answered with the beep, as the failure of the open
+// or the play would have been.
 void WavePlayer::TakeReport(char report) {
     ready = ready || report == player::READY;
     ended = ended || report == player::ENDED;
-    if (ofFile && (report == player::NO_FILE || report == player::NOT_A_WAVE)) {
+    if (ofFile && (report == player::NO_FILE || report == player::NOT_A_WAVE ||
+                   report == player::NO_OUTPUT)) {
         MessageBeep(0);
     }
 }

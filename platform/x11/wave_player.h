@@ -28,9 +28,9 @@ class WavePlayer {
     WavePlayer& operator=(const WavePlayer&) = delete;
 
     // Starts the sound; a player plays once. 0, or the multimedia error when the file cannot
-    // be played or no output device opens, as far as the program tells in time; a failure that
-    // it tells later ends it, and one of the file's sounds the beep, as does a file that has not
-    // answered within two seconds. Once the program has ended by itself, `onEnd` runs from the
+    // be played or no output device opens, as far as the program tells in time; a failure of
+    // a wave's that it tells later ends it and sounds the beep, as does a file that has not
+    // answered within five seconds. Once the program has ended by itself, `onEnd` runs from the
     // message loop: complete when the whole sound was played, not when the program died or
     // failed first.
     uint32_t Play(EndHandler onEnd);
