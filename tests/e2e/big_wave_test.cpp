@@ -7,8 +7,6 @@
 namespace kronvel::e2e {
 namespace {
 
-constexpr long MostPlayerMemoryKb = 20 << 10;
-
 class BigWave : public BarTest {};
 
 TEST_F(BigWave, TheBarAnswersWhileItOpensAndThePlayerStaysSmall) {
@@ -25,7 +23,7 @@ TEST_F(BigWave, TheBarAnswersWhileItOpensAndThePlayerStaysSmall) {
         << "the big wave did not play";
     const long peak = PeakMemoryKb(players[0]);
     EXPECT_GT(peak, 0) << "the player ended early";
-    EXPECT_LT(peak, MostPlayerMemoryKb) << "the player holds the file";
+    EXPECT_LT(peak, 20 << 10) << "the player holds the file";
     EXPECT_TRUE(Bar->Running()) << Bar->StandardError();
 }
 

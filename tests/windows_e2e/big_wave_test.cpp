@@ -11,9 +11,6 @@
 namespace kronvel::e2e {
 namespace {
 
-// Wine itself takes about 30 MB; the file would take 200 more.
-constexpr long MostBarMemoryKb = 100 << 10;
-
 class WindowsBigWave : public WindowsBarTest {};
 
 TEST_F(WindowsBigWave, TheBarAnswersWhileItPlaysAndHoldsNotTheFile) {
@@ -34,7 +31,8 @@ TEST_F(WindowsBigWave, TheBarAnswersWhileItPlaysAndHoldsNotTheFile) {
     EXPECT_FALSE(server.SinkInputs().empty()) << "the big wave no longer plays";
     const long peak = PeakMemoryKb(process);
     EXPECT_GT(peak, 0) << "the bar has gone";
-    EXPECT_LT(peak, MostBarMemoryKb) << "the bar holds the file";
+    // Wine itself takes about 30 MB; the file would take 200 more.
+    EXPECT_LT(peak, 100 << 10) << "the bar holds the file";
 }
 
 } // namespace
