@@ -170,8 +170,10 @@ DWORD WINAPI Work(void* start) {
 
 std::shared_ptr<Lane> StartLane() {
     auto lane = std::make_shared<Lane>();
-    HANDLE thread = CreateThread(nullptr, 0, Work, new std::shared_ptr<Lane>(lane), 0, nullptr);
+    auto* held = new std::shared_ptr<Lane>(lane);
+    HANDLE thread = CreateThread(nullptr, 0, Work, held, 0, nullptr);
     if (thread == nullptr) {
+        delete held;
         return nullptr;
     }
     CloseHandle(thread);
