@@ -1,10 +1,12 @@
 #include "platform/mci.h"
 
+#include "platform/win32/mci_threads.h"
 #include "platform/win32/text.h"
 #include "platform/win32/window.h"
 #include "platform/win32/windows_api.h"
 
 #include <string>
+#include <utility>
 
 namespace kronvel {
 
@@ -18,10 +20,6 @@ DWORD_PTR NativeCallback(uint32_t callback) {
 
 std::wstring WideOf(const char* text) {
     return text == nullptr ? std::wstring() : Widen(text);
-}
-
-const wchar_t* TextOrNull(const char* text, const std::wstring& wide) {
-    return text == nullptr ? nullptr : wide.c_str();
 }
 
 // The multimedia system is loaded at the first chime, not at the start: it brings the COM
@@ -58,44 +56,71 @@ uint32_t Send(uint16_t deviceId, uint16_t command, uint32_t flags, void* params)
                                        reinterpret_cast<DWORD_PTR>(params));
 }
 
+uint32_t Run(uint16_t deviceId, SystemCommand command) {
+    uint16_t opened = 0;
+    return RunSystemCommand(TheMultimedia().SendCommand, deviceId, std::move(command), opened);
+}
+
 uint32_t Open(uint16_t deviceId, uint32_t flags, void* params) {
     auto& open = *static_cast<MCI_OPEN_PARMS*>(params);
-    const std::wstring type = WideOf(open.lpstrDeviceType);
-    const std::wstring element = WideOf(open.lpstrElementName);
-    const std::wstring alias = WideOf(open.lpstrAlias);
-    ::MCI_OPEN_PARMSW system{};
-    system.dwCallback = NativeCallback(open.dwCallback);
-    system.lpstrDeviceType = TextOrNull(open.lpstrDeviceType, type);
-    system.lpstrElementName = TextOrNull(open.lpstrElementName, element);
-    system.lpstrAlias = TextOrNull(open.lpstrAlias, alias);
-    const uint32_t result = Send(deviceId, MCI_OPEN, flags, &system);
+    SystemCommand system{MCI_OPEN, flags};
+    system.Type = WideOf(open.lpstrDeviceType);
+    system.Element = WideOf(open.lpstrElementName);
+    system.Alias = WideOf(open.lpstrAlias);
+    system.HasType = open.lpstrDeviceType != nullptr;
+    system.HasElement = open.lpstrElementName != nullptr;
+    system.HasAlias = open.lpstrAlias != nullptr;
+    // The system names a device by its file unless told otherwise, and refuses a second device
+    // of that name: the file could not open again while its last device still closes, which it
+    // now does apart from the caller. Each device gets a name of its own.
+    if (!system.HasAlias) {
+        static unsigned opens = 0;
+        system.Alias = L"kronvel-wave-" + std::to_wstring(++opens);
+        system.HasAlias = true;
+        system.Flags |= MCI_OPEN_ALIAS;
+    }
+    system.Open.dwCallback = NativeCallback(open.dwCallback);
+    uint16_t opened = 0;
+    const uint32_t result =
+        RunSystemCommand(TheMultimedia().SendCommand, deviceId, std::move(system), opened);
     if (result == 0) {
-        open.wDeviceID = uint16_t(system.wDeviceID);
+        open.wDeviceID = opened;
     }
     return result;
 }
 
 uint32_t Set(uint16_t deviceId, uint32_t flags, void* params) {
     const auto& set = *static_cast<MCI_SET_PARMS*>(params);
-    ::MCI_SET_PARMS system{NativeCallback(set.dwCallback), set.dwTimeFormat, set.dwAudio};
-    return Send(deviceId, MCI_SET, flags, &system);
+    SystemCommand system{MCI_SET, flags};
+    system.Set = {NativeCallback(set.dwCallback), set.dwTimeFormat, set.dwAudio};
+    return Run(deviceId, std::move(system));
 }
 
-uint32_t Play(uint16_t deviceId, uint32_t flags, void* params) {
-    // Wine starts a play on a thread of its own and tells of a missing output only by a
-    // notification afterwards; the player beeps for a play that fails, so it fails here.
+// Wine starts a play on a thread of its own and tells of a missing output only by a notification
+// afterwards; the player beeps for a play that fails, so it fails here. The first look for an
+// output loads the system's sound drivers, which takes a good part of a second: it is the play's,
+// on the device's own thread.
+MCIERROR WINAPI PlayWhereThereIsOutput(MCIDEVICEID device, UINT command, DWORD_PTR flags,
+                                       DWORD_PTR block) {
     if (TheMultimedia().OutputDevices() == 0) {
         return MCIERR_HARDWARE;
     }
+    return TheMultimedia().SendCommand(device, command, flags, block);
+}
+
+uint32_t Play(uint16_t deviceId, uint32_t flags, void* params) {
     const auto& play = *static_cast<MCI_PLAY_PARMS*>(params);
-    ::MCI_PLAY_PARMS system{NativeCallback(play.dwCallback), play.dwFrom, play.dwTo};
-    return Send(deviceId, MCI_PLAY, flags, &system);
+    SystemCommand system{MCI_PLAY, flags};
+    system.Play = {NativeCallback(play.dwCallback), play.dwFrom, play.dwTo};
+    uint16_t opened = 0;
+    return RunSystemCommand(PlayWhereThereIsOutput, deviceId, std::move(system), opened);
 }
 
 template <uint16_t Command> uint32_t Generic(uint16_t deviceId, uint32_t flags, void* params) {
     const auto& generic = *static_cast<MCI_GENERIC_PARMS*>(params);
-    ::MCI_GENERIC_PARMS system{NativeCallback(generic.dwCallback)};
-    return Send(deviceId, Command, flags, &system);
+    SystemCommand system{Command, flags};
+    system.Generic = {NativeCallback(generic.dwCallback)};
+    return Run(deviceId, std::move(system));
 }
 
 struct CommandEntry {

@@ -6,6 +6,7 @@ set(KRONVEL_SYSTEM_SOURCES
     dos_errors.cpp
     files.cpp
     mci.cpp
+    mci_threads.cpp
     memory.cpp
 )
 # PathMatchSpecW, for listings that match the long names only.

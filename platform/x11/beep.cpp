@@ -26,7 +26,7 @@ bool MessageBeep(uint32_t) {
     beeping.reset();
     uint32_t error = 0;
     beeping = WavePlayer::ForTone(error);
-    if (beeping && beeping->Play(nullptr)) {
+    if (beeping && beeping->Play(nullptr) == 0) {
         return true;
     }
     beeping.reset();

@@ -21,11 +21,6 @@ bool IsWaveName(const std::string& name) {
     return extension == ".wav";
 }
 
-bool IsFile(const std::string& name) {
-    std::error_code error;
-    return std::filesystem::is_regular_file(name, error);
-}
-
 uint32_t Open(uint16_t, uint32_t flags, void* params) {
     auto* open = static_cast<MCI_OPEN_PARMS*>(params);
     if (open == nullptr) {
@@ -38,11 +33,10 @@ uint32_t Open(uint16_t, uint32_t flags, void* params) {
     if (!IsWaveName(name)) {
         return MCIERR_EXTENSION_NOT_FOUND;
     }
-    if (!IsFile(name)) {
-        return MCIERR_FILE_NOT_FOUND;
-    }
-    // The player decodes the whole file before the open succeeds, so that a file that cannot
-    // be played fails the open.
+    // The player reads the file's header and decodes its first and last pieces before it
+    // answers, so that a file that cannot be played fails the open, or the play where the
+    // answer comes late; the bar touches no file itself, so that a file on a path that does not
+    // answer cannot hold it.
     std::string file = name.starts_with('/') ? name : GetCurrentDirectory() + "/" + name;
     uint32_t error = 0;
     std::unique_ptr<WavePlayer> player = WavePlayer::ForWave(file, error);

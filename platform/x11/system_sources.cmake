@@ -18,8 +18,8 @@ add_executable(kronvel-wave-player
     audio_output.cpp
     tone.cpp
     wave_playback.cpp
+    wave_file.cpp
     wave_player_main.cpp
-    wave_sound.cpp
 )
 set_target_properties(kronvel-wave-player PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR})
 target_include_directories(kronvel-wave-player PRIVATE ${PROJECT_SOURCE_DIR})

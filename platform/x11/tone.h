@@ -2,9 +2,11 @@
 // Internal to the wave player: the system beep's sound.
 #include "platform/x11/wave_sound.h"
 
+#include <memory>
+
 namespace kronvel {
 
 // A short sine tone, mono, 16-bit.
-WaveSound MakeTone();
+std::unique_ptr<WaveSound> MakeTone();
 
 } // namespace kronvel

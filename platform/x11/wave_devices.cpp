@@ -40,11 +40,11 @@ uint32_t WaveDevice::Play(HWND notifyWindow) {
             Notify(window, complete ? MCI_NOTIFY_SUCCESSFUL : MCI_NOTIFY_FAILURE, id);
         };
     }
-    if (!player->Play(std::move(onEnd))) {
+    const uint32_t error = player->Play(std::move(onEnd));
+    if (error != 0) {
         player.reset();
-        return MCIERR_HARDWARE;
     }
-    return 0;
+    return error;
 }
 
 void WaveDevice::Stop(uint16_t code) {

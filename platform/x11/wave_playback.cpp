@@ -26,8 +26,7 @@ Uint16 BufferFrames(int rate) {
 
 } // namespace
 
-WavePlayback::WavePlayback(const WaveSound& sound)
-    : sound(sound), endSignal(eventfd(0, EFD_CLOEXEC)) {}
+WavePlayback::WavePlayback(WaveSound& sound) : sound(sound), endSignal(eventfd(0, EFD_CLOEXEC)) {}
 
 WavePlayback::~WavePlayback() {
     if (device != 0) {
@@ -36,7 +35,7 @@ WavePlayback::~WavePlayback() {
     close(endSignal);
 }
 
-std::unique_ptr<WavePlayback> WavePlayback::Start(const WaveSound& sound) {
+std::unique_ptr<WavePlayback> WavePlayback::Start(WaveSound& sound) {
     std::unique_ptr<WavePlayback> playback(new WavePlayback(sound));
     SDL_AudioSpec output = sound.Format;
     output.samples = BufferFrames(sound.Format.freq);
@@ -51,16 +50,14 @@ std::unique_ptr<WavePlayback> WavePlayback::Start(const WaveSound& sound) {
     return playback;
 }
 
-// The end counts once the device asks for more after the last samples: by then it has taken
+// The sound is read from its file here, a piece at a time, as the device asks for it. The end
+// counts once the device asks for more after the last samples: by then it has taken
 // them all, so closing it cuts nothing off.
 void WavePlayback::Feed(void* self, Uint8* stream, int length) {
     WavePlayback& playback = *static_cast<WavePlayback*>(self);
-    std::size_t left = playback.sound.Samples.size() - playback.position;
-    std::size_t count = std::min(left, std::size_t(length));
-    std::memcpy(stream, playback.sound.Samples.data() + playback.position, count);
+    const std::size_t count = playback.sound.Take(stream, std::size_t(length));
     std::memset(stream + count, playback.silence, std::size_t(length) - count);
-    playback.position += count;
-    if (left == 0 && !playback.drainSeen) {
+    if (count == 0 && !playback.drainSeen) {
         playback.drainSeen = true;
         eventfd_write(playback.endSignal, 1);
     }

@@ -2,15 +2,15 @@
 // Internal to the wave player: one sound played once on an output device of its own.
 #include "platform/x11/wave_sound.h"
 
-#include <cstddef>
 #include <memory>
 
 namespace kronvel {
 
 class WavePlayback {
   public:
-    // Starts `sound`, which must outlive the playback; none when no output device opens.
-    static std::unique_ptr<WavePlayback> Start(const WaveSound& sound);
+    // Starts `sound`, which must outlive the playback and is taken from the device's thread
+    // from now on; none when no output device opens.
+    static std::unique_ptr<WavePlayback> Start(WaveSound& sound);
     ~WavePlayback(); // closes the device, at once
     WavePlayback(const WavePlayback&) = delete;
     WavePlayback& operator=(const WavePlayback&) = delete;
@@ -19,15 +19,14 @@ class WavePlayback {
     int EndDescriptor() const { return endSignal; }
 
   private:
-    explicit WavePlayback(const WaveSound& sound);
+    explicit WavePlayback(WaveSound& sound);
     static void Feed(void* self, Uint8* stream, int length);
 
-    const WaveSound& sound;
+    WaveSound& sound;
     SDL_AudioDeviceID device = 0;
     int endSignal = -1;
     Uint8 silence = 0;
-    std::size_t position = 0; // the audio thread's alone
-    bool drainSeen = false;   // the audio thread's alone
+    bool drainSeen = false; // the audio thread's alone
 };
 
 } // namespace kronvel

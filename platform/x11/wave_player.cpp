@@ -1,5 +1,6 @@
 #include "platform/x11/wave_player.h"
 
+#include "platform/beep.h"
 #include "platform/mci.h"
 #include "platform/x11/wave_player_protocol.h"
 
@@ -9,6 +10,7 @@
 #include <cerrno>
 #include <climits>
 #include <csignal>
+#include <poll.h>
 #include <spawn.h>
 #include <sys/socket.h>
 #include <sys/wait.h>
@@ -19,7 +21,30 @@ namespace kronvel {
 
 namespace {
 
+using Clock = std::chrono::steady_clock;
+
+// The longest that the bar waits on the player for one answer: what a healthy file takes many
+// times over, and short enough that the bar keeps answering the user.
+constexpr auto LONGEST_WAIT = std::chrono::milliseconds(40);
+constexpr int NO_ANSWER = -1;
+
+// A player that has still not told whether its file can be played, this long after its play, is
+// given up: the file lies where it does not answer.
+constexpr double GIVE_UP_SECONDS = 5.0;
+
 int running = 0;
+
+// The multimedia error for a report that ends the player before it plays.
+uint32_t ErrorOf(int report) {
+    switch (report) {
+    case player::NO_FILE:
+        return MCIERR_FILE_NOT_FOUND;
+    case player::NOT_A_WAVE:
+        return MCIERR_INVALID_FILE;
+    default:
+        return MCIERR_HARDWARE;
+    }
+}
 
 std::string& Program() {
     static std::string program = [] {
@@ -50,7 +75,11 @@ WavePlayer::~WavePlayer() {
 }
 
 std::unique_ptr<WavePlayer> WavePlayer::ForWave(const std::string& file, uint32_t& error) {
-    return Start({"wave", file}, error);
+    std::unique_ptr<WavePlayer> started = Start({"wave", file}, error);
+    if (started) {
+        started->ofFile = true;
+    }
+    return started;
 }
 
 std::unique_ptr<WavePlayer> WavePlayer::ForTone(uint32_t& error) {
@@ -60,6 +89,7 @@ std::unique_ptr<WavePlayer> WavePlayer::ForTone(uint32_t& error) {
 std::unique_ptr<WavePlayer> WavePlayer::Start(std::vector<std::string> arguments, uint32_t& error) {
     // A program that is missing, or that ends before it tells, counts as no sound hardware.
     error = MCIERR_HARDWARE;
+    const Clock::time_point deadline = Clock::now() + LONGEST_WAIT;
     int sockets[2];
     if (socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, sockets) != 0) {
         return nullptr;
@@ -85,37 +115,87 @@ std::unique_ptr<WavePlayer> WavePlayer::Start(std::vector<std::string> arguments
         return nullptr;
     }
     std::unique_ptr<WavePlayer> started(new WavePlayer(process, sockets[0]));
-    switch (started->NextReport()) {
-    case player::READY:
+    const int report = started->NextReport(deadline);
+    // A player that has not answered in time goes on: its answer comes with the play.
+    if (report == player::READY || report == NO_ANSWER) {
+        started->ready = report == player::READY;
         error = 0;
         return started;
-    case player::NOT_A_WAVE:
-        error = MCIERR_INVALID_FILE;
-        return nullptr;
-    default:
-        return nullptr;
+    }
+    error = ErrorOf(report);
+    return nullptr;
+}
+
+int WavePlayer::NextReport(Clock::time_point deadline) {
+    for (;;) {
+        const auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline - Clock::now());
+        pollfd wait{socket, POLLIN, 0};
+        const int ready = poll(&wait, 1, int(std::max<long>(left.count(), 0)));
+        if (ready < 0 && errno == EINTR) {
+            continue;
+        }
+        if (ready == 0) {
+            return NO_ANSWER;
+        }
+        char report = 0;
+        ssize_t count;
+        do {
+            count = recv(socket, &report, 1, 0);
+        } while (count < 0 && errno == EINTR);
+        return count == 1 ? report : 0;
     }
 }
 
-char WavePlayer::NextReport() {
-    char report = 0;
-    ssize_t count;
-    do {
-        count = recv(socket, &report, 1, 0);
-    } while (count < 0 && errno == EINTR);
-    return count == 1 ? report : 0;
-}
-
-bool WavePlayer::Play(EndHandler handler) {
+uint32_t WavePlayer::Play(EndHandler handler) {
     played = true;
     const char command = player::PLAY;
-    if (send(socket, &command, 1, MSG_NOSIGNAL) != 1 || NextReport() != player::PLAYING) {
-        return false;
+    if (send(socket, &command, 1, MSG_NOSIGNAL) != 1) {
+        return MCIERR_HARDWARE;
+    }
+    // A file or an output device that is slow to answer plays all the same; should it fail
+    // after all, the program ends, and its end tells.
+    const Clock::time_point deadline = Clock::now() + LONGEST_WAIT;
+    int report;
+    while ((report = NextReport(deadline)) == player::READY) {
+        ready = true;
+    }
+    if (report != player::PLAYING && report != NO_ANSWER) {
+        return ErrorOf(report);
     }
     playing = true;
     onEnd = std::move(handler);
     Fl::add_fd(socket, FL_READ, OnReadable, this);
-    return true;
+    if (!ready) {
+        Fl::add_timeout(GIVE_UP_SECONDS, GiveUp, this);
+    }
+    return 0;
+}
+
+// The answer that the open or the play did not wait for: a file that cannot be played after all,
+// or an output device that does not open, is answered with the beep, as the failure of the open
+// or the play would have been.
+void WavePlayer::TakeReport(char report) {
+    ready = ready || report == player::READY;
+    ended = ended || report == player::ENDED;
+    if (ofFile && (report == player::NO_FILE || report == player::NOT_A_WAVE ||
+                   report == player::NO_OUTPUT)) {
+        MessageBeep(0);
+    }
+}
+
+void WavePlayer::GiveUp(void* self) {
+    WavePlayer& player = *static_cast<WavePlayer*>(self);
+    if (player.ready || !player.playing) {
+        return;
+    }
+    EndHandler handler = std::exchange(player.onEnd, nullptr);
+    player.Stop();
+    if (player.ofFile) {
+        MessageBeep(0);
+    }
+    if (handler) {
+        handler(false);
+    }
 }
 
 // The program's end closes the socket: then everything it told has been read.
@@ -124,13 +204,14 @@ void WavePlayer::OnReadable(int, void* self) {
     char report;
     const ssize_t count = recv(player.socket, &report, 1, MSG_DONTWAIT);
     if (count == 1) {
-        player.ended = player.ended || report == player::ENDED;
+        player.TakeReport(report);
         return;
     }
     if (count < 0 && (errno == EAGAIN || errno == EINTR)) {
         return;
     }
     Fl::remove_fd(player.socket);
+    Fl::remove_timeout(GiveUp, &player);
     player.Reap();
     player.playing = false;
     if (EndHandler handler = std::exchange(player.onEnd, nullptr)) {
@@ -143,6 +224,7 @@ bool WavePlayer::Stop() {
         return false;
     }
     Fl::remove_fd(socket);
+    Fl::remove_timeout(GiveUp, this);
     kill(process, SIGKILL);
     Reap();
     // An end that the program told before it was stopped still counts as the end.

@@ -1,7 +1,10 @@
 #pragma once
-// Internal: one run of the wave player program (wave_player_main.cpp), which decodes and plays
-// a sound in a process of its own. The bar keeps neither the sound library nor a thread for
-// it: the program's end comes to the message loop. Used from the user-interface thread only.
+// Internal: one run of the wave player program (wave_player_main.cpp), which reads, decodes and
+// plays a sound in a process of its own. The bar keeps neither the sound library nor a thread
+// for it: the program's end comes to the message loop. It waits on the program for no more than
+// a few hundredths of a second at a time, whatever the file and wherever it lies. Used from the
+// user-interface thread only.
+#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -16,17 +19,21 @@ class WavePlayer {
     using EndHandler = std::function<void(bool complete)>;
 
     // The program started on a wave file (an absolute name), or on the system beep's tone,
-    // once it has the sound ready; none when it has not, with the multimedia error in `error`.
+    // once it has the sound ready or has not answered in time; none when it has told that it
+    // cannot have it, with the multimedia error in `error`.
     static std::unique_ptr<WavePlayer> ForWave(const std::string& file, uint32_t& error);
     static std::unique_ptr<WavePlayer> ForTone(uint32_t& error);
     ~WavePlayer(); // stops
     WavePlayer(const WavePlayer&) = delete;
     WavePlayer& operator=(const WavePlayer&) = delete;
 
-    // Starts the sound; a player plays once. False when no output device opens. Once the
-    // program has ended by itself, `onEnd` runs from the message loop: complete when the whole
-    // sound was played, not when the program died first.
-    bool Play(EndHandler onEnd);
+    // Starts the sound; a player plays once. 0, or the multimedia error when the file cannot
+    // be played or no output device opens, as far as the program tells in time; a failure of
+    // a wave's that it tells later ends it and sounds the beep, as does a file that has not
+    // answered within five seconds. Once the program has ended by itself, `onEnd` runs from the
+    // message loop: complete when the whole sound was played, not when the program died or
+    // failed first.
+    uint32_t Play(EndHandler onEnd);
     bool Played() const { return played; }
     // Ends the program at once. True when the sound was under way and had not ended; `onEnd`
     // then never runs.
@@ -35,13 +42,18 @@ class WavePlayer {
   private:
     WavePlayer(pid_t process, int socket);
     static std::unique_ptr<WavePlayer> Start(std::vector<std::string> arguments, uint32_t& error);
-    char NextReport();
+    // The next report, or 0 once the program has ended, or NO_ANSWER by `deadline`.
+    int NextReport(std::chrono::steady_clock::time_point deadline);
     static void OnReadable(int socket, void* self);
+    static void GiveUp(void* self);
+    void TakeReport(char report);
     void Reap();
     void TakeReports();
 
     pid_t process;
     int socket;
+    bool ofFile = false; // a wave file's, whose failure is the beep's, not the beep's own tone
+    bool ready = false;  // the program told that it has the sound
     bool played = false;
     bool playing = false;
     bool ended = false; // the program told that the whole sound was played

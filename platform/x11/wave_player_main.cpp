@@ -1,17 +1,19 @@
-// The wave player: decodes and plays one sound in a process of its own, which the bar starts
+// The wave player: reads, decodes and plays one sound in a process of its own, which the bar starts
 // for each chime and each beep, so that the sound library and all that it brings in never
 // enter the bar and are gone again with the sound. How it talks with the bar:
 // wave_player_protocol.h.
 #include "platform/x11/audio_output.h"
 #include "platform/x11/tone.h"
+#include "platform/x11/wave_file.h"
 #include "platform/x11/wave_playback.h"
 #include "platform/x11/wave_player_protocol.h"
 
 #include <cerrno>
-#include <optional>
+#include <memory>
 #include <poll.h>
 #include <string_view>
 #include <sys/socket.h>
+#include <utility>
 
 namespace kronvel {
 namespace {
@@ -38,12 +40,11 @@ bool PlaysToTheEnd(const WavePlayback& playback) {
     return waits[0].revents == 0;
 }
 
-int Play(const std::optional<WaveSound>& sound) {
-    if (!sound) {
-        Tell(player::NOT_A_WAVE);
-        return 0;
-    }
+int Play(std::unique_ptr<WaveSound> sound) {
     Tell(player::READY);
+    // The audio subsystem starts while the bar still sets the device up, as the play comes
+    // right after; the bar has its answer first.
+    StartAudio();
     if (NextCommand() != player::PLAY) {
         return 0;
     }
@@ -69,10 +70,13 @@ int main(int argc, char** argv) {
         return Play(MakeTone());
     }
     if (argc == 3 && std::string_view(argv[1]) == "wave") {
-        // The audio subsystem starts while the bar still sets the device up, as the play
-        // comes right after.
-        StartAudio();
-        return Play(LoadWaveSound(argv[2]));
+        WaveFileProblem problem = WaveFileProblem::None;
+        std::unique_ptr<WaveSound> sound = OpenWaveFile(argv[2], problem);
+        if (!sound) {
+            Tell(problem == WaveFileProblem::NoFile ? player::NO_FILE : player::NOT_A_WAVE);
+            return 0;
+        }
+        return Play(std::move(sound));
     }
     return 2;
 }

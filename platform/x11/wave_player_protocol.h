@@ -10,10 +10,12 @@ inline constexpr int SOCKET = 3;
 // From the bar: start the sound.
 inline constexpr char PLAY = 'p';
 
-// From the player, in this order: the sound is decoded and waits for PLAY, or the file is no
-// wave that can be played; then it plays, or no output device opens; then the whole sound has
-// been played and the device is closed.
+// From the player, in this order: the sound is ready and waits for PLAY (its file has opened,
+// and its header and a first piece have decoded: the rest is read while it plays), or the name
+// is no plain file, or the file is no wave that can be played; then it plays, or no output
+// device opens; then the whole sound has been played and the device is closed.
 inline constexpr char READY = 'r';
+inline constexpr char NO_FILE = 'n';
 inline constexpr char NOT_A_WAVE = 'w';
 inline constexpr char PLAYING = 's';
 inline constexpr char NO_OUTPUT = 'o';

@@ -1,21 +1,20 @@
 #pragma once
-// Decoded sound: the samples and the format they are in.
+// Internal to the wave player: a sound that the output device takes in pieces, as it asks.
 #include <SDL.h>
 
-#include <cstdint>
-#include <optional>
-#include <string>
-#include <vector>
+#include <cstddef>
 
 namespace kronvel {
 
-struct WaveSound {
-    SDL_AudioSpec Format{};
-    std::vector<uint8_t> Samples;
-};
+class WaveSound {
+  public:
+    virtual ~WaveSound() = default;
 
-// The sound of a RIFF WAVE file, decoded; none when the file is no wave that can be played:
-// unreadable, malformed, truncated, or without channels, rate or samples.
-std::optional<WaveSound> LoadWaveSound(const std::string& name);
+    // Copies the sound's next bytes, in `Format`, into `buffer`: `length` of them, fewer only
+    // where the sound ends, none once it has all been taken.
+    virtual std::size_t Take(Uint8* buffer, std::size_t length) = 0;
+
+    SDL_AudioSpec Format{};
+};
 
 } // namespace kronvel

@@ -8,6 +8,7 @@
 
 #include <cstdlib>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace kronvel {
@@ -46,7 +47,7 @@ class SystemWaveOpen : public ::testing::Test {
         return std::system(("sox -q -n " + arguments + " synth 0.2 sine 440").c_str()) == 0;
     }
 
-    // No device was added and no player is left.
+    // No device is open and no player is left.
     static void ExpectNothingOpen() {
         EXPECT_EQ(Close(1), MCIERR_INVALID_DEVICE_ID);
         EXPECT_EQ(RunningWavePlayers(), 0);
@@ -116,7 +117,7 @@ TEST_F(SystemWaveOpen, OpenResolvesTheNameInTheCurrentDirectory) {
     fs::create_directory(temp / "sounds");
     WriteBytes(temp / "sounds" / "bell.wav", WaveBytes({}, SoundBytes(800)));
     uint16_t id = 0;
-    EXPECT_NE(Open("bell.wav", id), 0u);
+    EXPECT_NE(RefusalOf("bell.wav"), 0u);
     fs::current_path(temp / "sounds");
     ASSERT_EQ(Open("bell.wav", id), 0u);
     EXPECT_EQ(Close(id), 0u);
@@ -127,6 +128,7 @@ TEST_F(SystemWaveOpen, FailedOpensLeaveNothingOpen) {
     std::vector<uint8_t> data = SoundBytes(4000);
     std::string wave = WaveBytes(format, data);
     fs::create_directory(temp / "folder.wav");
+    ASSERT_EQ(mkfifo((temp / "pipe.wav").c_str(), 0600), 0); // nothing ever writes to it
     WriteBytes(temp / "text.wav", "This is not a sound at all, only some words.\n");
     WriteBytes(temp / "empty.wav", "");
     WriteBytes(temp / "header-cut.wav", wave.substr(0, 30));
@@ -139,12 +141,10 @@ TEST_F(SystemWaveOpen, FailedOpensLeaveNothingOpen) {
         WriteBytes(temp / other, wave);
     }
     for (const char* name :
-         {"missing.wav", "", "folder.wav", "text.wav", "empty.wav", "header-cut.wav",
+         {"missing.wav", "", "folder.wav", "pipe.wav", "text.wav", "empty.wav", "header-cut.wav",
           "data-cut.wav", "no-samples.wav", "no-channels.wav", "no-rate.wav", "unknown-coding.wav",
           "bell.mp3", "bell.wave", "bell", "MY.BEL"}) {
-        uint16_t id = 0;
-        EXPECT_NE(Open(name, id), 0u) << '"' << name << '"';
-        EXPECT_EQ(id, 0) << '"' << name << '"';
+        EXPECT_NE(RefusalOf(name), 0u) << '"' << name << '"';
     }
     ExpectNothingOpen();
 }

@@ -131,6 +131,25 @@ TEST_F(SystemWavePlay, APlayerThatDiesNotifiesFailureOnce) {
     EXPECT_EQ(notices, (std::vector<Notice>{{MCI_NOTIFY_FAILURE, id}}));
 }
 
+// A file on a path that does not answer, as the player's program that never answers stands for:
+// the open and the play do not wait for it, and it is given up with a failure notice.
+TEST_F(SystemWavePlay, APlayerThatNeverAnswersIsGivenUpWithAFailureNotice) {
+    const std::filesystem::path silent = temp / "silent-player";
+    WriteBytes(silent, "#!/bin/sh\nexec sleep 600\n");
+    std::filesystem::permissions(silent, std::filesystem::perms::owner_all);
+    UseWavePlayerProgram(silent.string());
+    uint16_t id = Open({}, SoundBytes(800));
+    ASSERT_NE(id, 0);
+    ASSERT_EQ(Play(id), 0u);
+    const std::string player = Players();
+    ASSERT_FALSE(player.empty());
+    ASSERT_TRUE(PumpUntil([&] { return !notices.empty(); }));
+    EXPECT_EQ(notices, (std::vector<Notice>{{MCI_NOTIFY_FAILURE, id}}));
+    // Only the beep's own player may run now.
+    EXPECT_EQ(Players().find(player), std::string::npos) << "the player is left running";
+    EXPECT_EQ(Send(id, MCI_CLOSE), 0u);
+}
+
 TEST_F(SystemWavePlay, PlayAgainSupersedesTheFirst) {
     uint16_t id = Open({}, SoundBytes(8000 * 2 / 4));
     ASSERT_EQ(Play(id), 0u);

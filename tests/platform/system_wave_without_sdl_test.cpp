@@ -37,9 +37,7 @@ TEST(SystemWaveWithoutSdl, OpenFailsAsWithoutSoundHardwareAndTheBeepRingsTheBell
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Name);
         c.Arrange();
-        MCI_OPEN_PARMS open{0, 0, 0, nullptr, "bell.wav", nullptr};
-        EXPECT_EQ(mciSendCommand(0, MCI_OPEN, MCI_OPEN_ELEMENT | MCI_WAIT, &open), MCIERR_HARDWARE);
-        EXPECT_EQ(open.wDeviceID, 0);
+        EXPECT_EQ(RefusalOf("bell.wav"), MCIERR_HARDWARE);
         EXPECT_EQ(RunningWavePlayers(), 0);
         if (!displayOpen) {
             EXPECT_FALSE(MessageBeep(0)); // no sound and no display yet
