@@ -98,6 +98,31 @@ TEST_F(Dialogs, BrowsePicksTheChimeFileAndCancelKeepsThePath) {
     }
 }
 
+// Typed at a hand's pace over the directory that the name field starts with, selected: the
+// typed path is the choice, though "bells.wav" begins like it and the start directory's listing
+// has nothing of it.
+TEST_F(Dialogs, PathTypedKeyByKeyInFileOpenIsTheChoice) {
+    const std::filesystem::path waves = Dir.Path() / "waves";
+    std::filesystem::create_directory(waves);
+    WriteBytes(waves / "bells.wav", {});
+    WriteBytes(StartDir / "bird.wav", {});
+    SaveCounter saves(StartDir, "kv.cfg");
+    const std::string bar = StartBar();
+    ASSERT_FALSE(bar.empty());
+    const std::string setup = OpenSetup(bar);
+    ASSERT_FALSE(setup.empty());
+    ClickMiddle(setup, BrowseButton);
+    const std::string files = WaitForWindow("File Open");
+    ASSERT_FALSE(files.empty());
+    TypeText(files, (waves / "bell").string(), 150);
+    PressKeys(files, "Return");
+    ASSERT_TRUE(WaitForWindowGone("File Open"));
+    ClickMiddle(setup, OkButton);
+    ASSERT_TRUE(WaitForWindowGone(SetupName));
+    ASSERT_TRUE(WaitUntil(Patience, [&] { return saves.Count() == 1; }));
+    EXPECT_EQ(Text(ReadBytes(ConfigFile()), WavePathOffset), (waves / "bell.wav").string());
+}
+
 TEST_F(Dialogs, EscapeClosesSetupWithoutSaving) {
     SaveCounter saves(StartDir, "kv.cfg");
     const std::string bar = StartBar();

@@ -346,8 +346,9 @@ void PressKeys(const std::string& window, const std::string& keys) {
     Shell("xdotool windowfocus " + window + " key " + keys);
 }
 
-void TypeText(const std::string& window, const std::string& text) {
-    Shell("xdotool windowfocus " + window + " type " + Quoted(text));
+void TypeText(const std::string& window, const std::string& text, int msPerKey) {
+    Shell("xdotool windowfocus " + window + " type --delay " + std::to_string(msPerKey) + " " +
+          Quoted(text));
 }
 
 void SendCloseRequest(const std::string& window) {
