@@ -7,6 +7,7 @@ set(KRONVEL_SYSTEM_SOURCES
     files.cpp
     mci.cpp
     memory.cpp
+    path_form.cpp
 )
 # PathMatchSpecW, for listings that match the long names only.
 target_link_libraries(kronvel_platform PRIVATE shlwapi)

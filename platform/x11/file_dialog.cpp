@@ -5,6 +5,7 @@
 #include "platform/directory.h"
 #include "platform/messages.h"
 #include "platform/native.h"
+#include "platform/path_form.h"
 #include "platform/x11/message_queue.h"
 #include "platform/x11/modal_window.h"
 
@@ -131,7 +132,7 @@ void FollowDirectory(Fl_File_Chooser& chooser, std::string& current) {
 
 } // namespace
 
-int ExecFileOpenDialog(Window* parent, std::span<char, 80> name) {
+int ExecFileOpenDialog(Window* parent, std::span<char, 80> name, std::size_t fit) {
     if (!native::OpenDesktop())
         return IDCANCEL;
     const std::string pattern(name.data(), strnlen(name.data(), name.size()));
@@ -167,7 +168,8 @@ int ExecFileOpenDialog(Window* parent, std::span<char, 80> name) {
     const char* chosen = chooser.value();
     if (quitting || !chosen || !*chosen)
         return IDCANCEL;
-    std::string path = WithDefaultExtension(Whole(chosen, chooser.directory()).string(), pattern);
+    std::string path = FittingPath(
+        WithDefaultExtension(Whole(chosen, chooser.directory()).string(), pattern), fit);
     path.resize(CutText(path, MaxPath).size());
     std::copy(path.begin(), path.end(), name.begin());
     name[path.size()] = '\0';
