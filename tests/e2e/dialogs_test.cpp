@@ -114,7 +114,7 @@ TEST_F(Dialogs, PathTypedKeyByKeyInFileOpenIsTheChoice) {
     ClickMiddle(setup, BrowseButton);
     const std::string files = WaitForWindow("File Open");
     ASSERT_FALSE(files.empty());
-    TypeText(files, (waves / "bell").string(), 150);
+    TypeByHand(files, (waves / "bell").string());
     PressKeys(files, "Return");
     ASSERT_TRUE(WaitForWindowGone("File Open"));
     ClickMiddle(setup, OkButton);

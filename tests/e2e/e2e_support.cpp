@@ -346,9 +346,13 @@ void PressKeys(const std::string& window, const std::string& keys) {
     Shell("xdotool windowfocus " + window + " key " + keys);
 }
 
-void TypeText(const std::string& window, const std::string& text, int msPerKey) {
-    Shell("xdotool windowfocus " + window + " type --delay " + std::to_string(msPerKey) + " " +
-          Quoted(text));
+void TypeText(const std::string& window, const std::string& text) {
+    Shell("xdotool windowfocus " + window + " type " + Quoted(text));
+}
+
+// xdotool waits half its delay after each key.
+void TypeByHand(const std::string& window, const std::string& text) {
+    Shell("xdotool windowfocus " + window + " type --delay 300 " + Quoted(text));
 }
 
 void SendCloseRequest(const std::string& window) {

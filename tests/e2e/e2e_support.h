@@ -128,8 +128,9 @@ void ClickInWindow(const std::string& window, int x, int y);
 void PressAndMove(int fromX, int fromY, int toX, int toY);
 void ReleaseButton();
 void PressKeys(const std::string& window, const std::string& keys);
-// xdotool's own pace is 12 ms a key; a hand's is 100 to 200.
-void TypeText(const std::string& window, const std::string& text, int msPerKey = 12);
+void TypeText(const std::string& window, const std::string& text);
+// At a hand's pace, 150 ms a key.
+void TypeByHand(const std::string& window, const std::string& text);
 // WM_DELETE_WINDOW, as a window manager asks a window to close.
 void SendCloseRequest(const std::string& window);
 // The window manager asked to close the window (_NET_CLOSE_WINDOW), as a pager or task bar does.

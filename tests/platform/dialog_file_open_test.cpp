@@ -64,6 +64,9 @@ TEST_F(FileOpenDialog, NameThatNothingCompletesIsTypedInOrder) {
     EXPECT_EQ(Name(), (root / "Quail.wav").string());
 }
 
+// xdotool waits half its delay after each key: 150 ms a key, a hand's pace.
+constexpr const char* TypeByHand = "type --delay 300 ";
+
 // Typed key by key at a hand's pace and chosen with Enter, each beside a listed name that begins
 // like it: the choice is what was typed.
 TEST_F(FileOpenDialog, NameTypedKeyByKeyIsTheChoice) {
@@ -74,7 +77,7 @@ TEST_F(FileOpenDialog, NameTypedKeyByKeyIsTheChoice) {
                  {"Sub/Lo", root / "Sub" / "Lo.wav"},
                  {(root / "Sub" / "Lo").string(), root / "Sub" / "Lo.wav"}};
     for (const auto& c : cases) {
-        EXPECT_EQ(Run({"type --delay 150 " + c.Typed, "key Return"}), IDOK) << c.Typed;
+        EXPECT_EQ(Run({TypeByHand + c.Typed, "key Return"}), IDOK) << c.Typed;
         EXPECT_EQ(Name(), c.Chosen.string()) << c.Typed;
         std::strcpy(name, "*.wav");
         ASSERT_EQ(ChangeDirectory(root.string()), 0);
@@ -98,7 +101,7 @@ TEST_F(FileOpenDialog, TypingMarksTheListedNameThatBeginsLikeIt) {
         bool marked = false;
         Driver user([&] {
             const auto window = test::WindowNamed(Caption);
-            if (!window || !ActOn(Caption, {std::string("type --delay 150 ") + typed})) {
+            if (!window || !ActOn(Caption, {TypeByHand + std::string(typed)})) {
                 ADD_FAILURE() << "xdotool could not play the user";
                 test::Xdotool("key Escape");
                 return;

@@ -84,7 +84,7 @@ TEST_F(WindowsDialogs, PathTypedKeyByKeyInFileOpenIsTheChoice) {
     ClickMiddle(setup, BrowseButton);
     const std::string files = WaitForWindow("File Open");
     ASSERT_FALSE(files.empty());
-    TypeText(files, WindowsPath(waves / "bell"), 150);
+    TypeByHand(files, WindowsPath(waves / "bell"));
     PressKeys(files, "Return");
     ASSERT_TRUE(WaitForWindowGone("File Open"));
     ClickMiddle(setup, OkButton);
