@@ -72,23 +72,11 @@ TEST_F(WindowsDialogs, SetupCancelAndEscapeAndTheAboutBoxChangeNothing) {
 // The system's File Open, typed into at a hand's pace with "bells.wav" beside the typed name:
 // the choice is the typed path, in lower case, with ".wav" added.
 TEST_F(WindowsDialogs, PathTypedKeyByKeyInFileOpenIsTheChoice) {
-    const std::filesystem::path waves = Dir.Path() / "waves";
-    std::filesystem::create_directory(waves);
-    WriteBytes(waves / "bells.wav", {});
-    WriteBytes(StartDir / "bird.wav", {});
+    const std::filesystem::path waves = MakeWavesBeside(StartDir);
     SaveCounter saves(StartDir, "kv.cfg");
     const std::string bar = StartBar();
     ASSERT_FALSE(bar.empty());
-    const std::string setup = OpenSetup(bar);
-    ASSERT_FALSE(setup.empty());
-    ClickMiddle(setup, BrowseButton);
-    const std::string files = WaitForWindow("File Open");
-    ASSERT_FALSE(files.empty());
-    TypeByHand(files, WindowsPath(waves / "bell"));
-    PressKeys(files, "Return");
-    ASSERT_TRUE(WaitForWindowGone("File Open"));
-    ClickMiddle(setup, OkButton);
-    ASSERT_TRUE(WaitForWindowGone(SetupName));
+    ASSERT_TRUE(PickTypedPathInSetup(bar, WindowsPath(waves / "bell")));
     ASSERT_TRUE(WaitUntil(Patience, [&] { return saves.Count() == 1; }));
     std::string chosen = WindowsPath(waves / "bell.wav");
     std::transform(chosen.begin(), chosen.end(), chosen.begin(),

@@ -68,16 +68,7 @@ TEST_F(WindowsLongFolder, FilePickedThereIsKeptInTheFoldersShortForm) {
     SaveCounter saves(StartDir, "kv.cfg");
     bar = StartBar();
     ASSERT_FALSE(bar.empty());
-    const std::string setup = OpenSetup(bar);
-    ASSERT_FALSE(setup.empty());
-    ClickMiddle(setup, BrowseButton);
-    const std::string files = WaitForWindow("File Open");
-    ASSERT_FALSE(files.empty());
-    TypeText(files, "bell");
-    PressKeys(files, "Return");
-    ASSERT_TRUE(WaitForWindowGone("File Open"));
-    ClickMiddle(setup, OkButton);
-    ASSERT_TRUE(WaitForWindowGone(SetupName));
+    ASSERT_TRUE(PickTypedPathInSetup(bar, "bell"));
     ASSERT_TRUE(WaitUntil(Patience, [&] { return saves.Count() == 1; }));
     const std::string picked = Text(ReadBytes(ConfigFile()), WavePathOffset);
     EXPECT_LE(picked.size(), 67u) << picked;
