@@ -70,9 +70,10 @@ int ExecFileOpenDialog(Window* parent, std::span<char, 80> name, std::size_t fit
     if (!::GetOpenFileNameW(&open))
         return IDCANCEL;
 
-    std::wstring path = WithDefaultExtension(chosen.c_str(), extension);
-    ::CharLowerW(path.data());
-    const std::string whole = FittingPath(Narrow(path), fit);
+    std::wstring path =
+        Widen(FittingPath(Narrow(WithDefaultExtension(chosen.c_str(), extension)), fit));
+    ::CharLowerW(path.data()); // short names too
+    const std::string whole = Narrow(path);
     const std::string_view kept = CutText(whole, MaxPath);
     std::copy(kept.begin(), kept.end(), name.begin());
     name[kept.size()] = '\0';

@@ -160,7 +160,8 @@ TEST_F(FileOpenDialog, CancelWithoutOpeningLeavesTheDirectory) {
     EXPECT_EQ(fs::current_path(), root);
 }
 
-// A choice longer than the room asked for comes in its short form, file there or not.
+// A choice longer than the room asked for comes in its short form, file there or not, in lower
+// case as a whole choice does.
 TEST_F(FileOpenDialog, PathLongerThanTheRoomComesInItsShortForm) {
     const std::string folder = "a-folder-whose-name-is-far-too-long-for-a-chime-path";
     fs::create_directory(root / folder);
@@ -170,6 +171,7 @@ TEST_F(FileOpenDialog, PathLongerThanTheRoomComesInItsShortForm) {
         fs::current_path(root);
         EXPECT_EQ(Run([&](const User& user) { Enter(user, folder + "\\" + file); }, 67), IDOK);
         EXPECT_LE(Name().size(), 67u) << Name();
+        EXPECT_EQ(Name(), Lower(Name()));
         EXPECT_TRUE(Name().ends_with(std::string("\\") + file + ".wav")) << Name();
         EXPECT_TRUE(fs::equivalent(fs::path(Name()).parent_path(), root / folder)) << Name();
         std::strcpy(name, "*.wav");
