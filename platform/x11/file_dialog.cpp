@@ -14,7 +14,6 @@
 #include <FL/Fl_File_Chooser.H>
 #include <FL/Fl_File_Input.H>
 #include <FL/Fl_Return_Button.H>
-#include <FL/filename.H>
 
 #include <algorithm>
 #include <cstring>
@@ -42,12 +41,9 @@ std::string WithDefaultExtension(const std::string& chosen, const std::string& p
     return chosen + DefaultExtension(pattern);
 }
 
-// A name as the chooser's own Enter reads it: "~" and "$NAME" expanded, and in the listed
-// directory unless it names its own.
+// A name in the listed directory unless it names its own.
 std::filesystem::path Whole(const char* typed, const char* listed) {
-    char expanded[FL_PATH_MAX];
-    fl_filename_expand(expanded, sizeof expanded, typed);
-    return std::filesystem::path(listed) / expanded;
+    return std::filesystem::path(listed) / typed;
 }
 
 // The chooser's own handling of its name field rewrites the field at every key: it writes a
