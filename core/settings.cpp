@@ -18,7 +18,7 @@ template <std::size_t Size> void SetText(char (&buffer)[Size], std::string_view 
 
 } // namespace
 
-void FillDefaults(Settings& settings, std::string_view startDir, PathStyle style) {
+void FillDefaults(Settings& settings, std::string_view startDir, PathStyle style, PathFitter fit) {
     settings.ShowDate = 1;
     settings.ShowMonth = 1;
     settings.ShowDay = 1;
@@ -34,7 +34,8 @@ void FillDefaults(Settings& settings, std::string_view startDir, PathStyle style
     SetText(settings.IntervalText, "15");
     // A root keeps its own separator, so the path then holds two in a row.
     const char* separator = style == PathStyle::Posix ? "/" : "\\";
-    SetText(settings.WavePath, std::string(startDir) + separator + "realbird.wav");
+    const std::string wavePath = std::string(startDir) + separator + "realbird.wav";
+    SetText(settings.WavePath, fit ? fit(wavePath, sizeof settings.WavePath - 1) : wavePath);
     settings.WindowX = 4;
     settings.WindowY = 4;
 }

@@ -1,6 +1,8 @@
 #pragma once
 // The one settings record: what the user configures and what survives a restart.
+#include <cstddef>
 #include <cstdint>
+#include <string>
 #include <string_view>
 
 namespace kronvel {
@@ -27,6 +29,13 @@ struct Settings {
 // How a path is written: "/" on Posix systems; drive letters, "\" and "/" on Windows.
 enum class PathStyle { Posix, Dos };
 
-void FillDefaults(Settings& settings, std::string_view startDir, PathStyle style);
+// A path in a form of the same file that has at most `bytes` bytes, where the system has one;
+// else the path itself.
+using PathFitter = std::string (*)(std::string_view path, std::size_t bytes);
+
+// The default WavePath, StartDir followed by "realbird.wav", takes the form that `fit` gives it
+// when it is too long, and is cut only when that is too long as well.
+void FillDefaults(Settings& settings, std::string_view startDir, PathStyle style,
+                  PathFitter fit = nullptr);
 
 } // namespace kronvel

@@ -3,6 +3,7 @@
 #include "platform/controls.h"
 #include "platform/directory.h"
 #include "platform/gdi.h"
+#include "platform/path_form.h"
 #include "platform/styles.h"
 #include "platform/timer.h"
 #include "ui/program_settings.h"
@@ -46,7 +47,7 @@ void BarWindow::PrepareBar() {
     Window::Prepare(); // the button windows exist by now
     SetTimer(HWindow, BarTimerId, BarTimerPeriod);
     StartDir = GetCurrentDirectory();
-    FillDefaults(ProgramSettings, StartDir, SystemPathStyle());
+    FillDefaults(ProgramSettings, StartDir, SystemPathStyle(), FittingPath);
     ProgramSettings.WindowX = 4;
     ProgramSettings.WindowY = 4;
     Status = StatusState{};

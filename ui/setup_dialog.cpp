@@ -12,9 +12,11 @@ SetupDialog::SetupDialog(Window* parent, std::string_view resourceName)
     OnCommand(BrowseButtonId, [this](Message&) { BrowseCommand(); });
 }
 
+// A chosen path longer than the wave path field keeps comes in a form that fits, where the
+// system has one.
 void SetupDialog::BrowseCommand() {
     char name[80] = "*.wav";
-    if (ExecFileOpenDialog(this, name) == IDOK)
+    if (ExecFileOpenDialog(this, name, sizeof SetupBuffer.WavePath - 1) == IDOK)
         SetDlgItemText(HWindow, WavePathEditId, name);
 }
 

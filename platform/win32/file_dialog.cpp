@@ -3,6 +3,7 @@
 
 #include "core/text_cut.h"
 #include "platform/dialog.h"
+#include "platform/path_form.h"
 #include "platform/win32/text.h"
 #include "platform/win32/window.h"
 
@@ -48,7 +49,7 @@ std::wstring CurrentDirectory() {
 
 // Without OFN_NOCHANGEDIR the dialog makes every directory the user opens current, and leaves it
 // so.
-int ExecFileOpenDialog(Window* parent, std::span<char, 80> name) {
+int ExecFileOpenDialog(Window* parent, std::span<char, 80> name, std::size_t fit) {
     const std::wstring pattern = Widen({name.data(), strnlen(name.data(), name.size())});
     const std::wstring filter = pattern + L'\0' + pattern + L'\0';
     const std::wstring extension = DefaultExtension(pattern);
@@ -69,8 +70,9 @@ int ExecFileOpenDialog(Window* parent, std::span<char, 80> name) {
     if (!::GetOpenFileNameW(&open))
         return IDCANCEL;
 
-    std::wstring path = WithDefaultExtension(chosen.c_str(), extension);
-    ::CharLowerW(path.data());
+    std::wstring path =
+        Widen(FittingPath(Narrow(WithDefaultExtension(chosen.c_str(), extension)), fit));
+    ::CharLowerW(path.data()); // short names too
     const std::string whole = Narrow(path);
     const std::string_view kept = CutText(whole, MaxPath);
     std::copy(kept.begin(), kept.end(), name.begin());

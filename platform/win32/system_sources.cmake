@@ -8,6 +8,7 @@ set(KRONVEL_SYSTEM_SOURCES
     mci.cpp
     mci_threads.cpp
     memory.cpp
+    path_form.cpp
 )
 # PathMatchSpecW, for listings that match the long names only.
 target_link_libraries(kronvel_platform PRIVATE shlwapi)

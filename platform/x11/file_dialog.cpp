@@ -5,6 +5,7 @@
 #include "platform/directory.h"
 #include "platform/messages.h"
 #include "platform/native.h"
+#include "platform/path_form.h"
 #include "platform/x11/file_dialog_scale.h"
 #include "platform/x11/message_queue.h"
 #include "platform/x11/modal_window.h"
@@ -13,12 +14,15 @@
 #include <FL/Fl_File_Browser.H>
 #include <FL/Fl_File_Chooser.H>
 #include <FL/Fl_File_Input.H>
+#include <FL/Fl_Return_Button.H>
 
 #include <algorithm>
 #include <cstring>
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <string_view>
+#include <system_error>
 
 namespace kronvel {
 
@@ -38,35 +42,72 @@ std::string WithDefaultExtension(const std::string& chosen, const std::string& p
     return chosen + DefaultExtension(pattern);
 }
 
-// The chooser writes a bare typed name out in full, with its directory in front, and leaves the
-// cursor at the start of the field, where the next key would land; nothing moves it back unless
-// the name completes to a listed file. The cursor goes back behind what the user typed.
-class NameFieldCursor {
+// A name in the listed directory unless it names its own.
+std::filesystem::path Whole(const char* typed, const char* listed) {
+    return std::filesystem::path(listed) / typed;
+}
+
+// The chooser's own handling of its name field rewrites the field at every key: it writes a
+// typed name out in full, lists the directory that a typed "/" ends and puts a completion in
+// where the next key lands, which garbles a path typed at a hand's pace. Here the field holds
+// what the user typed. A key only marks the first listed name that begins with the typed one and
+// lets OK take any name but a directory's; Enter goes on to the chooser, which opens a typed
+// directory (the cursor then goes to the field's end) or takes the typed file.
+class TypedName {
   public:
-    explicit NameFieldCursor(Fl_Input& field)
-        : field(field), chooserCallback(field.callback()), chooserData(field.user_data()) {
+    TypedName(Fl_File_Chooser& chooser, Fl_Input& field, Fl_File_Browser& listing, Fl_Widget& ok)
+        : chooser(chooser), field(field), listing(listing), ok(ok),
+          chooserCallback(field.callback()), chooserData(field.user_data()) {
         field.callback(Changed, this);
     }
-    NameFieldCursor(const NameFieldCursor&) = delete;
-    NameFieldCursor& operator=(const NameFieldCursor&) = delete;
+    TypedName(const TypedName&) = delete;
+    TypedName& operator=(const TypedName&) = delete;
 
   private:
     static void Changed(Fl_Widget* widget, void* data) {
-        auto& self = *static_cast<NameFieldCursor*>(data);
-        const int typedEnd = self.field.position();
-        const int behind = self.field.size() - typedEnd;
-        self.chooserCallback(widget, self.chooserData);
-        if (typedEnd > 0 && self.field.position() == 0 && self.field.mark() == 0)
-            self.field.position(std::max(0, self.field.size() - behind));
+        auto& self = *static_cast<TypedName*>(data);
+        const int key = Fl::event_key();
+        if (Fl::event() == FL_KEYBOARD && (key == FL_Enter || key == FL_KP_Enter)) {
+            self.chooserCallback(widget, self.chooserData);
+            self.field.position(self.field.size());
+        } else {
+            self.Typed();
+        }
     }
 
+    void Typed() {
+        const std::filesystem::path whole = Whole(field.value(), chooser.directory());
+        MarkListed(whole);
+        std::error_code unknown;
+        if (field.size() > 0 && !std::filesystem::is_directory(whole, unknown))
+            ok.activate();
+        else
+            ok.deactivate();
+    }
+
+    void MarkListed(const std::filesystem::path& whole) {
+        listing.deselect();
+        const std::string name = whole.filename().string();
+        if (name.empty() || whole.parent_path() != chooser.directory())
+            return;
+        for (int line = 1; line <= listing.size(); ++line)
+            if (std::string_view(listing.text(line)).starts_with(name)) {
+                listing.topline(line);
+                listing.select(line);
+                return;
+            }
+    }
+
+    Fl_File_Chooser& chooser;
     Fl_Input& field;
+    Fl_File_Browser& listing;
+    Fl_Widget& ok;
     Fl_Callback* chooserCallback;
     void* chooserData;
 };
 
-// The chooser keeps its widgets to itself; its window holds one name field (a file input) and
-// one listing (a file browser).
+// The chooser keeps its widgets to itself; its window holds one name field (a file input), one
+// listing (a file browser) and one return button, its OK.
 template <typename Part> Part* FindPart(Fl_Group& group) {
     for (int i = 0; i < group.children(); ++i) {
         Fl_Widget* child = group.child(i);
@@ -88,7 +129,7 @@ void FollowDirectory(Fl_File_Chooser& chooser, std::string& current) {
 
 } // namespace
 
-int ExecFileOpenDialog(Window* parent, std::span<char, 80> name) {
+int ExecFileOpenDialog(Window* parent, std::span<char, 80> name, std::size_t fit) {
     if (!native::OpenDesktop())
         return IDCANCEL;
     const std::string pattern(name.data(), strnlen(name.data(), name.size()));
@@ -101,13 +142,15 @@ int ExecFileOpenDialog(Window* parent, std::span<char, 80> name) {
     Fl_Window& window = *chooser.newButton->top_window();
     const ChooserScale scale(window);
     Fl_File_Input* nameField = FindPart<Fl_File_Input>(window);
-    std::optional<NameFieldCursor> cursor;
-    if (nameField)
-        cursor.emplace(*nameField);
+    Fl_File_Browser* listing = FindPart<Fl_File_Browser>(window);
+    Fl_Return_Button* ok = FindPart<Fl_Return_Button>(window);
+    std::optional<TypedName> typing;
+    if (nameField && listing && ok)
+        typing.emplace(chooser, *nameField, *listing, *ok);
     std::string current = GetCurrentDirectory();
     const ModalLoop loop;
     // Where the chooser's own show puts it, so that it does not move once it shows.
-    if (Fl_File_Browser* listing = FindPart<Fl_File_Browser>(window))
+    if (listing)
         window.hotspot(listing);
     ShowModalWindow(window, OwnerWindow(parent ? parent->HWindow : 0));
     chooser.show(); // lists the directory
@@ -123,7 +166,8 @@ int ExecFileOpenDialog(Window* parent, std::span<char, 80> name) {
     const char* chosen = chooser.value();
     if (quitting || !chosen || !*chosen)
         return IDCANCEL;
-    std::string path = WithDefaultExtension(chosen, pattern);
+    std::string path = FittingPath(
+        WithDefaultExtension(Whole(chosen, chooser.directory()).string(), pattern), fit);
     path.resize(CutText(path, MaxPath).size());
     std::copy(path.begin(), path.end(), name.begin());
     name[path.size()] = '\0';

@@ -7,6 +7,7 @@ set(KRONVEL_SYSTEM_SOURCES
     files.cpp
     mci.cpp
     memory.cpp
+    path_form.cpp
     wave_devices.cpp
     wave_player.cpp
 )

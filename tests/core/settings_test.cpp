@@ -51,5 +51,35 @@ TEST(FillDefaults, BuildsTheWavePathInEitherStyle) {
     }
 }
 
+// A system's form for one long directory, given only where it fits: asked for with the room the
+// field has, and the whole path cut when there is none.
+TEST(FillDefaults, TakesTheFormThatFitsBeforeItCuts) {
+    static const std::string longDir = "C:\\Users\\" + std::string(60, 'j');
+    static std::size_t room;
+    const PathFitter shortForm = [](std::string_view path, std::size_t bytes) {
+        room = bytes;
+        if (!path.starts_with(longDir))
+            return std::string(path);
+        const std::string form = "C:\\Users\\JJJJJJ~1" + std::string(path.substr(longDir.size()));
+        return form.size() <= bytes ? form : std::string(path);
+    };
+    const struct {
+        std::string startDir;
+        std::string wavePath;
+    } cases[] = {
+        {"C:\\TOOLS", "C:\\TOOLS\\realbird.wav"},
+        {longDir + "\\Kronvel", "C:\\Users\\JJJJJJ~1\\Kronvel\\realbird.wav"},
+        {longDir + "\\" + std::string(60, 'k'),
+         (longDir + "\\" + std::string(60, 'k')).substr(0, 67)},
+    };
+    for (const auto& c : cases) {
+        room = 0;
+        Settings s;
+        FillDefaults(s, c.startDir, PathStyle::Dos, shortForm);
+        EXPECT_EQ(room, 67u) << c.startDir;
+        EXPECT_EQ(std::string(s.WavePath), c.wavePath) << c.startDir;
+    }
+}
+
 } // namespace
 } // namespace kronvel

@@ -9,6 +9,7 @@ namespace kronvel::e2e {
 
 inline const std::string SetupName = "Setup Kronvel";
 inline const std::string AboutName = "About Kronvel";
+inline const std::string FileOpenName = "File Open";
 
 // A control's place in the template, in dialog units.
 struct Place {
@@ -37,6 +38,37 @@ inline void ClickMiddle(const std::string& dialog, Place place) {
 inline std::string OpenSetup(const std::string& bar) {
     ClickInWindow(bar, SetupX, ButtonY);
     return WaitForWindow(SetupName);
+}
+
+// Setup's File Open, opened with its small button; its window, or empty when none came.
+inline std::string OpenFileOpen(const std::string& setup) {
+    ClickMiddle(setup, BrowseButton);
+    return WaitForWindow(FileOpenName);
+}
+
+// For typing ".../waves/bell": a folder "waves" beside the start directory holding "bells.wav",
+// which begins like it, and "bird.wav" in the start directory. The folder.
+inline std::filesystem::path MakeWavesBeside(const std::filesystem::path& startDir) {
+    const std::filesystem::path waves = startDir.parent_path() / "waves";
+    std::filesystem::create_directory(waves);
+    WriteBytes(waves / "bells.wav", {});
+    WriteBytes(startDir / "bird.wav", {});
+    return waves;
+}
+
+// The bar's Setup opened, `typed` typed into its File Open at a hand's pace and chosen with
+// Enter, and Setup's OK pressed, which saves; false when a window did not come or go.
+inline bool PickTypedPathInSetup(const std::string& bar, const std::string& typed) {
+    const std::string setup = OpenSetup(bar);
+    const std::string files = setup.empty() ? "" : OpenFileOpen(setup);
+    if (files.empty())
+        return false;
+    TypeByHand(files, typed);
+    PressKeys(files, "Return");
+    if (!WaitForWindowGone(FileOpenName))
+        return false;
+    ClickMiddle(setup, OkButton);
+    return WaitForWindowGone(SetupName);
 }
 
 // Every show box cleared, Hourly chosen, Randomize cleared and the interval typed as "1": each

@@ -81,14 +81,13 @@ TEST_F(Dialogs, BrowsePicksTheChimeFileAndCancelKeepsThePath) {
         ASSERT_FALSE(bar.empty());
         const std::string setup = OpenSetup(bar);
         ASSERT_FALSE(setup.empty());
-        ClickMiddle(setup, BrowseButton);
-        const std::string files = WaitForWindow("File Open");
+        const std::string files = OpenFileOpen(setup);
         ASSERT_FALSE(files.empty());
         if (pick) // the listing's second row, under "../"
             Shell("xdotool mousemove --window " + files + " 40 74 click --repeat 2 1");
         else
             PressKeys(files, "Escape");
-        ASSERT_TRUE(WaitForWindowGone("File Open"));
+        ASSERT_TRUE(WaitForWindowGone(FileOpenName));
         ClickMiddle(setup, OkButton);
         ASSERT_TRUE(WaitForWindowGone(SetupName));
         ClickInWindow(bar, CloseX, ButtonY);
@@ -96,6 +95,19 @@ TEST_F(Dialogs, BrowsePicksTheChimeFileAndCancelKeepsThePath) {
         EXPECT_EQ(Text(ReadBytes(ConfigFile()), WavePathOffset),
                   (StartDir / (pick ? "bird.wav" : "realbird.wav")).string());
     }
+}
+
+// Typed at a hand's pace over the directory that the name field starts with, selected: the
+// typed path is the choice, though "bells.wav" begins like it and the start directory's listing
+// has nothing of it.
+TEST_F(Dialogs, PathTypedKeyByKeyInFileOpenIsTheChoice) {
+    const std::filesystem::path waves = MakeWavesBeside(StartDir);
+    SaveCounter saves(StartDir, "kv.cfg");
+    const std::string bar = StartBar();
+    ASSERT_FALSE(bar.empty());
+    ASSERT_TRUE(PickTypedPathInSetup(bar, (waves / "bell").string()));
+    ASSERT_TRUE(WaitUntil(Patience, [&] { return saves.Count() == 1; }));
+    EXPECT_EQ(Text(ReadBytes(ConfigFile()), WavePathOffset), (waves / "bell.wav").string());
 }
 
 TEST_F(Dialogs, EscapeClosesSetupWithoutSaving) {

@@ -350,6 +350,11 @@ void TypeText(const std::string& window, const std::string& text) {
     Shell("xdotool windowfocus " + window + " type " + Quoted(text));
 }
 
+// xdotool waits half its delay after each key.
+void TypeByHand(const std::string& window, const std::string& text) {
+    Shell("xdotool windowfocus " + window + " type --delay 300 " + Quoted(text));
+}
+
 void SendCloseRequest(const std::string& window) {
     Shell(std::string(KRONVEL_CLOSE_REQUEST_TOOL) + " " + window);
 }

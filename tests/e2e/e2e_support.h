@@ -129,6 +129,8 @@ void PressAndMove(int fromX, int fromY, int toX, int toY);
 void ReleaseButton();
 void PressKeys(const std::string& window, const std::string& keys);
 void TypeText(const std::string& window, const std::string& text);
+// At a hand's pace, 150 ms a key.
+void TypeByHand(const std::string& window, const std::string& text);
 // WM_DELETE_WINDOW, as a window manager asks a window to close.
 void SendCloseRequest(const std::string& window);
 // The window manager asked to close the window (_NET_CLOSE_WINDOW), as a pager or task bar does.

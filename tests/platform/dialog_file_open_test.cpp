@@ -58,29 +58,91 @@ TEST_F(FileOpenDialog, NameWithoutExtensionKeepsItsCaseAndGetsTheExtension) {
     EXPECT_EQ(Name(), (root / "BIRD.wav").string());
 }
 
-// No file begins with "Q", so the chooser completes nothing: the first key replaces the selected
-// directory with a bare name that the chooser writes out in full.
+// The first key replaces the selected directory; a bare name is taken in the listed directory.
 TEST_F(FileOpenDialog, NameThatNothingCompletesIsTypedInOrder) {
     EXPECT_EQ(Run({"type Quail", "key Return"}), IDOK);
     EXPECT_EQ(Name(), (root / "Quail.wav").string());
 }
 
-TEST_F(FileOpenDialog, OpenedDirectoryBecomesCurrentAndHoldsTheChoice) {
-    EXPECT_EQ(Run({"type Sub/", "type Low", "key Return"}), IDOK);
+// xdotool waits half its delay after each key: 150 ms a key, a hand's pace.
+constexpr const char* TypeByHand = "type --delay 300 ";
+
+// Typed key by key at a hand's pace and chosen with Enter, each beside a listed name that begins
+// like it: the choice is what was typed.
+TEST_F(FileOpenDialog, NameTypedKeyByKeyIsTheChoice) {
+    const struct {
+        std::string Typed;
+        fs::path Chosen;
+    } cases[] = {{"Bi", root / "Bi.wav"},
+                 {"Sub/Lo", root / "Sub" / "Lo.wav"},
+                 {(root / "Sub" / "Lo").string(), root / "Sub" / "Lo.wav"}};
+    for (const auto& c : cases) {
+        EXPECT_EQ(Run({TypeByHand + c.Typed, "key Return"}), IDOK) << c.Typed;
+        EXPECT_EQ(Name(), c.Chosen.string()) << c.Typed;
+        std::strcpy(name, "*.wav");
+        ASSERT_EQ(ChangeDirectory(root.string()), 0);
+    }
+}
+
+// Whether a row of the chooser's listing shows as marked, in the selection's navy.
+bool ListingHasAMark(const std::string& window, const fs::path& picturePath) {
+    const auto picture = test::Capture(window, picturePath.string());
+    if (!picture)
+        return false;
+    for (int y = 50; y < 260; ++y)
+        if (picture->At(200, y) == 0x000080)
+            return true;
+    return false;
+}
+
+// A listed name that begins with the typed one is marked; the field keeps what was typed.
+TEST_F(FileOpenDialog, TypingMarksTheListedNameThatBeginsLikeIt) {
+    for (const char* typed : {"ch", "Qu"}) {
+        bool marked = false;
+        Driver user([&] {
+            const auto window = test::WindowNamed(Caption);
+            if (!window || !ActOn(Caption, {TypeByHand + std::string(typed)})) {
+                ADD_FAILURE() << "xdotool could not play the user";
+                test::Xdotool("key Escape");
+                return;
+            }
+            for (int look = 0; look < 10 && !marked; ++look)
+                marked = ListingHasAMark(*window, root / "listing.png");
+            test::Xdotool("key Return");
+        });
+        EXPECT_EQ(ExecFileOpenDialog(nullptr, name), IDOK) << typed;
+        EXPECT_EQ(marked, std::string(typed) == "ch") << typed;
+        EXPECT_EQ(Name(), (root / (std::string(typed) + ".wav")).string());
+        std::strcpy(name, "*.wav");
+    }
+}
+
+// Tab goes from the name field to OK.
+TEST_F(FileOpenDialog, OkButtonTakesATypedNameInTheListedDirectory) {
+    EXPECT_EQ(Run({"type Bi", "key Tab space"}), IDOK);
+    EXPECT_EQ(Name(), (root / "Bi.wav").string());
+}
+
+TEST_F(FileOpenDialog, EnterOpensATypedDirectoryThatThenHoldsTheChoice) {
+    EXPECT_EQ(Run({"type Sub/", "key Return", "type Low", "key Return"}), IDOK);
     EXPECT_EQ(Name(), (root / "Sub" / "Low.wav").string());
     EXPECT_EQ(GetCurrentDirectory(), (root / "Sub").string());
 }
 
 TEST_F(FileOpenDialog, CancelLeavesTheBufferButNotTheDirectory) {
-    EXPECT_EQ(Run({"type Sub/", "key Escape"}), IDCANCEL);
+    EXPECT_EQ(Run({"type Sub/", "key Return", "key Escape"}), IDCANCEL);
     EXPECT_EQ(Name(), "*.wav");
     EXPECT_EQ(GetCurrentDirectory(), (root / "Sub").string());
 }
 
+// A typed directory that Enter never opened is not current either.
 TEST_F(FileOpenDialog, CancelWithoutOpeningLeavesTheDirectory) {
-    EXPECT_EQ(Run({"key Escape"}), IDCANCEL);
-    EXPECT_EQ(Name(), "*.wav");
-    EXPECT_EQ(GetCurrentDirectory(), root.string());
+    for (const std::vector<std::string>& commands :
+         {std::vector<std::string>{"key Escape"}, {"type Sub/", "key Escape"}}) {
+        EXPECT_EQ(Run(commands), IDCANCEL) << commands.front();
+        EXPECT_EQ(Name(), "*.wav");
+        EXPECT_EQ(GetCurrentDirectory(), root.string()) << commands.front();
+    }
 }
 
 // The directory and its separator take 25 bytes: after "x", every "é" (two bytes) starts on an

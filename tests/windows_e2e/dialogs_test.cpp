@@ -3,6 +3,9 @@
 #include "tests/e2e/dialog_places.h"
 #include "tests/windows_e2e/windows_bar.h"
 
+#include <algorithm>
+#include <cctype>
+
 namespace kronvel::e2e {
 namespace {
 
@@ -64,6 +67,21 @@ TEST_F(WindowsDialogs, SetupCancelAndEscapeAndTheAboutBoxChangeNothing) {
     EXPECT_EQ(Bar->WaitForExit(), 0);
     EXPECT_EQ(saves.Count(), 1);
     ExpectDefaultRecord(ReadBytes(ConfigFile()), WindowsPath(StartDir / "realbird.wav"));
+}
+
+// The system's File Open, typed into at a hand's pace with "bells.wav" beside the typed name:
+// the choice is the typed path, in lower case, with ".wav" added.
+TEST_F(WindowsDialogs, PathTypedKeyByKeyInFileOpenIsTheChoice) {
+    const std::filesystem::path waves = MakeWavesBeside(StartDir);
+    SaveCounter saves(StartDir, "kv.cfg");
+    const std::string bar = StartBar();
+    ASSERT_FALSE(bar.empty());
+    ASSERT_TRUE(PickTypedPathInSetup(bar, WindowsPath(waves / "bell")));
+    ASSERT_TRUE(WaitUntil(Patience, [&] { return saves.Count() == 1; }));
+    std::string chosen = WindowsPath(waves / "bell.wav");
+    std::transform(chosen.begin(), chosen.end(), chosen.begin(),
+                   [](unsigned char c) { return char(std::tolower(c)); });
+    EXPECT_EQ(Text(ReadBytes(ConfigFile()), WavePathOffset), chosen);
 }
 
 } // namespace

@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <cstring>
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -57,9 +58,9 @@ class FileOpenDialog : public test::FileOpenFixture {
     }
 
     // Runs the dialog over a buffer holding "*.wav" while `part` plays the user.
-    int Run(const test::Part& part) {
+    int Run(const test::Part& part, std::size_t fit = 79) {
         test::Driver user([&] { test::Play(Caption, part); });
-        return ExecFileOpenDialog(nullptr, name);
+        return ExecFileOpenDialog(nullptr, name, fit);
     }
 };
 
@@ -157,6 +158,24 @@ TEST_F(FileOpenDialog, CancelWithoutOpeningLeavesTheDirectory) {
     EXPECT_EQ(Run([](const User& user) { user.Keys({VK_ESCAPE}); }), IDCANCEL);
     EXPECT_EQ(Name(), "*.wav");
     EXPECT_EQ(fs::current_path(), root);
+}
+
+// A choice longer than the room asked for comes in its short form, file there or not, in lower
+// case as a whole choice does.
+TEST_F(FileOpenDialog, PathLongerThanTheRoomComesInItsShortForm) {
+    const std::string folder = "a-folder-whose-name-is-far-too-long-for-a-chime-path";
+    fs::create_directory(root / folder);
+    std::ofstream(root / folder / "bell.wav") << "RIFF";
+    for (const char* file : {"bell", "quail"}) {
+        SCOPED_TRACE(file);
+        fs::current_path(root);
+        EXPECT_EQ(Run([&](const User& user) { Enter(user, folder + "\\" + file); }, 67), IDOK);
+        EXPECT_LE(Name().size(), 67u) << Name();
+        EXPECT_EQ(Name(), Lower(Name()));
+        EXPECT_TRUE(Name().ends_with(std::string("\\") + file + ".wav")) << Name();
+        EXPECT_TRUE(fs::equivalent(fs::path(Name()).parent_path(), root / folder)) << Name();
+        std::strcpy(name, "*.wav");
+    }
 }
 
 // With one "x" or two in front, every "é" (two bytes) after them starts on the same side of the

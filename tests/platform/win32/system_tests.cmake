@@ -3,7 +3,7 @@
 kronvel_gtest(win32_system_test
     SOURCES ../system_clock_test.cpp ../system_file_records_test.cpp ../system_listing_test.cpp
         system_clock_test.cpp system_directory_test.cpp system_files_test.cpp
-        system_memory_test.cpp
+        system_memory_test.cpp system_path_form_test.cpp
     LIBS kronvel_platform)
 # Links as a user makes them on the Unix side, which Wine follows; made afresh before each run.
 set(link_dir ${CMAKE_CURRENT_BINARY_DIR}/links)
