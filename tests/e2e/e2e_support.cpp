@@ -1,4 +1,5 @@
 #include "tests/e2e/e2e_support.h"
+#include "tests/platform/typing_pace.h"
 
 #include <algorithm>
 #include <chrono>
@@ -350,9 +351,8 @@ void TypeText(const std::string& window, const std::string& text) {
     Shell("xdotool windowfocus " + window + " type " + Quoted(text));
 }
 
-// xdotool waits half its delay after each key.
 void TypeByHand(const std::string& window, const std::string& text) {
-    Shell("xdotool windowfocus " + window + " type --delay 300 " + Quoted(text));
+    Shell("xdotool windowfocus " + window + " " + test::TypeByHandCommand + Quoted(text));
 }
 
 void SendCloseRequest(const std::string& window) {

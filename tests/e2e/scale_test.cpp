@@ -3,8 +3,7 @@
 #include "tests/e2e/bar_look.h"
 #include "tests/e2e/dialog_places.h"
 #include "tests/e2e/drag_steps.h"
-
-#include <algorithm>
+#include "tests/platform/line_rows.h"
 
 namespace kronvel::e2e {
 namespace {
@@ -15,22 +14,6 @@ void SetDesktopDpi(int dpi) {
         Shell("echo 'Xft.dpi: " + std::to_string(dpi) + "' | xrdb -nocpp -merge");
     else
         Shell("xprop -root -remove RESOURCE_MANAGER");
-}
-
-// The line's rows in a picture of the bar N times as large: first and last row with text.
-struct Rows {
-    int First = -1, Last = -1;
-};
-Rows LineRows(const Image& bar, int scale) {
-    Rows rows;
-    for (int y = 3 * scale; y <= 18 * scale + scale - 1; ++y)
-        for (int x = 5 * scale; x <= 304 * scale + scale - 1; ++x)
-            if (bar.At(x, y) != LightGrey) {
-                rows.First = rows.First < 0 ? y : rows.First;
-                rows.Last = y;
-                break;
-            }
-    return rows;
 }
 
 // The bar N times as large at its first place, once a paint has drawn its top rows, which no
@@ -127,7 +110,7 @@ TEST_F(Scale, PictureIsTheDesignEnlargedPixelForPixel) {
     ASSERT_FALSE(bar.empty());
     const Image design = WaitForDrawnBar({4, 4, 370, 23});
     ASSERT_NO_FATAL_FAILURE(ExpectTheDrawnBar(design));
-    const Rows designRows = LineRows(design, 1);
+    const test::LineSpan designRows = test::LineSpanOf(design, 1, LightGrey);
     const Image designAbout = AboutBox(bar, 1);
     CloseBar(bar, 1);
     const auto designRecord = ReadBytes(ConfigFile());
@@ -144,7 +127,7 @@ TEST_F(Scale, PictureIsTheDesignEnlargedPixelForPixel) {
             PixelsNotEnlarged(enlarged, design, n,
                               [](int x, int y) { return x >= 5 && x <= 304 && y >= 3 && y <= 18; }),
             0);
-        const Rows rows = LineRows(enlarged, n);
+        const test::LineSpan rows = test::LineSpanOf(enlarged, n, LightGrey);
         const int designHeight = designRows.Last - designRows.First + 1;
         EXPECT_NEAR(rows.Last - rows.First + 1, n * designHeight, n) << n << "x";
         EXPECT_NEAR(rows.First, n * designRows.First, n) << n << "x";

@@ -5,6 +5,7 @@
 #include "tests/platform/accented_text.h"
 #include "tests/platform/dialog_driver.h"
 #include "tests/platform/dialog_file_open_fixture.h"
+#include "tests/platform/typing_pace.h"
 
 #include <gtest/gtest.h>
 
@@ -64,9 +65,6 @@ TEST_F(FileOpenDialog, NameThatNothingCompletesIsTypedInOrder) {
     EXPECT_EQ(Name(), (root / "Quail.wav").string());
 }
 
-// xdotool waits half its delay after each key: 150 ms a key, a hand's pace.
-constexpr const char* TypeByHand = "type --delay 300 ";
-
 // Typed key by key at a hand's pace and chosen with Enter, each beside a listed name that begins
 // like it: the choice is what was typed.
 TEST_F(FileOpenDialog, NameTypedKeyByKeyIsTheChoice) {
@@ -77,7 +75,8 @@ TEST_F(FileOpenDialog, NameTypedKeyByKeyIsTheChoice) {
                  {"Sub/Lo", root / "Sub" / "Lo.wav"},
                  {(root / "Sub" / "Lo").string(), root / "Sub" / "Lo.wav"}};
     for (const auto& c : cases) {
-        EXPECT_EQ(Run({TypeByHand + c.Typed, "key Return"}), IDOK) << c.Typed;
+        EXPECT_EQ(Run({std::string(test::TypeByHandCommand) + c.Typed, "key Return"}), IDOK)
+            << c.Typed;
         EXPECT_EQ(Name(), c.Chosen.string()) << c.Typed;
         std::strcpy(name, "*.wav");
         ASSERT_EQ(ChangeDirectory(root.string()), 0);
@@ -101,7 +100,7 @@ TEST_F(FileOpenDialog, TypingMarksTheListedNameThatBeginsLikeIt) {
         bool marked = false;
         Driver user([&] {
             const auto window = test::WindowNamed(Caption);
-            if (!window || !ActOn(Caption, {TypeByHand + std::string(typed)})) {
+            if (!window || !ActOn(Caption, {test::TypeByHandCommand + std::string(typed)})) {
                 ADD_FAILURE() << "xdotool could not play the user";
                 test::Xdotool("key Escape");
                 return;
