@@ -91,7 +91,14 @@ closeBars:
   Call KronvelCloseBars
   StrCmp $R0 "" done
   ExecWait '"$R0" /S _?=$R1' $R2
-  StrCmp $R2 0 done
+  StrCmp $R2 0 0 uninstallFailed
+  ; Run in place, the old uninstaller could not remove itself, nor so its folder. In the chosen
+  ; folder the new one takes its place; elsewhere they go, the folder only if nothing else is left.
+  StrCmp $R1 $INSTDIR done
+  Delete "$R1\Uninstall.exe"
+  RMDir "$R1"
+  Goto done
+uninstallFailed:
   MessageBox MB_OK|MB_ICONSTOP "The Kronvel installed in $R1 could not be uninstalled." /SD IDOK
   Abort
 done:
