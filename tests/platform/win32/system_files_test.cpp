@@ -2,6 +2,7 @@
 
 #include "platform/win32/windows_api.h"
 
+#include "tests/platform/directory_entries.h"
 #include "tests/platform/system_temp_dir.h"
 
 #include <array>
@@ -122,10 +123,6 @@ TEST_F(SystemFiles, CheckWritableTellsReadOnlyAndDirectories) {
     EXPECT_EQ(CheckWritable("free.cfg"), 0);
     EXPECT_EQ(CheckWritable("locked.cfg"), 5);
     EXPECT_EQ(CheckWritable("kv.cfg"), 5);
-}
-
-std::ptrdiff_t EntriesIn(const fs::path& directory) {
-    return std::distance(fs::directory_iterator(directory), fs::directory_iterator());
 }
 
 TEST_F(SystemFiles, NewFileBesideTakesTheOldOnesPlaceAndAttributes) {
