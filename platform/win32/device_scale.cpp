@@ -104,6 +104,10 @@ void TakeScale(::HWND topLevel, UINT dotsPerInch) {
     ::SetPropW(topLevel, ScaleProperty, reinterpret_cast<HANDLE>(scale));
 }
 
+void ForgetScale(::HWND topLevel) {
+    ::RemovePropW(topLevel, ScaleProperty);
+}
+
 RECT DevicePlace(const Window& window, int scale) {
     const auto& a = window.Attr;
     const int n = (a.Style & WS_CHILD) ? scale : 1;

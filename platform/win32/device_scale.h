@@ -18,6 +18,8 @@ class Window;
 int ScaleOf(::HWND window);
 // The top-level window takes the scale of this DPI (WM_DPICHANGED gives the new one).
 void TakeScale(::HWND topLevel, UINT dotsPerInch);
+// The window that goes leaves no scale behind it (at WM_NCDESTROY).
+void ForgetScale(::HWND topLevel);
 
 // The native place of a window object at N: a top-level window stays at its screen place, N
 // times its size; a child is N times its place and size in its parent.

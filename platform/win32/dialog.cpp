@@ -90,6 +90,10 @@ INT_PTR CALLBACK DialogProcedure(::HWND native, UINT message, WPARAM wParam, LPA
         SetUp(native, *reinterpret_cast<RunningDialog*>(lParam));
         return TRUE;
     }
+    if (message == WM_NCDESTROY) {
+        ForgetScale(native);
+        return FALSE;
+    }
     auto* running = reinterpret_cast<RunningDialog*>(::GetWindowLongPtrW(native, DWLP_USER));
     if (running && message == WM_DRAWITEM) {
         DrawItem(*running, *reinterpret_cast<const DRAWITEMSTRUCT*>(lParam));

@@ -133,10 +133,13 @@ int OpenWritable(const std::string& name, DWORD disposition, FileHandle& file) {
 
 // The path with every link on the way followed, as the system gives it ("\\?\C:\..."), taken
 // back to the form the program writes.
-std::wstring FinalPath(HANDLE handle) {
-    std::wstring path(MAX_PATH, L'\0');
+int FinalPath(HANDLE handle, std::wstring& path) {
+    path.assign(MAX_PATH, L'\0');
     for (;;) {
         const DWORD length = GetFinalPathNameByHandleW(handle, path.data(), DWORD(path.size()), 0);
+        if (length == 0) {
+            return LastDosError();
+        }
         if (length < path.size()) {
             path.resize(length);
             break;
@@ -148,7 +151,22 @@ std::wstring FinalPath(HANDLE handle) {
         path[local.size() + 1] == L':') {
         path.erase(0, local.size());
     }
-    return path;
+    return 0;
+}
+
+// The full form of `name`: its length asked first, then the name filled in, again if the current
+// directory grew in between.
+int FullPath(const std::wstring& name, std::wstring& full) {
+    DWORD length = GetFullPathNameW(name.c_str(), 0, nullptr, nullptr);
+    while (length != 0) {
+        full.resize(length);
+        length = GetFullPathNameW(name.c_str(), DWORD(full.size()), full.data(), nullptr);
+        if (length != 0 && length < full.size()) {
+            full.resize(length);
+            return 0;
+        }
+    }
+    return LastDosError();
 }
 
 bool SamePath(const std::wstring& one, const std::wstring& other) {
@@ -216,10 +234,15 @@ int ResolveLinks(const std::string& name, std::string& file) {
     if (handle == INVALID_HANDLE_VALUE) {
         return IsMissing(GetLastError()) ? 0 : LastDosError();
     }
-    const std::wstring final = FinalPath(handle);
+    std::wstring final, full;
+    int error = FinalPath(handle, final);
     CloseHandle(handle);
-    std::wstring full(MAX_PATH, L'\0');
-    full.resize(GetFullPathNameW(wide.c_str(), DWORD(full.size()), full.data(), nullptr));
+    if (error == 0) {
+        error = FullPath(wide, full);
+    }
+    if (error) {
+        return error;
+    }
     if (!SamePath(final, full)) {
         file = Narrow(final);
     }
@@ -281,9 +304,10 @@ int ReplaceFileWith(const std::string& target, FileHandle replacement) {
     if (handle == INVALID_HANDLE_VALUE || !NewFiles().contains(replacement)) {
         return BAD_HANDLE;
     }
-    const std::wstring wide = Widen(target);
-    std::wstring full(MAX_PATH, L'\0');
-    full.resize(GetFullPathNameW(wide.c_str(), DWORD(full.size()), full.data(), nullptr));
+    std::wstring full;
+    if (int error = FullPath(Widen(target), full)) {
+        return error;
+    }
     std::vector<char> buffer(sizeof(FILE_RENAME_INFO) + full.size() * sizeof(wchar_t));
     auto* rename = reinterpret_cast<FILE_RENAME_INFO*>(buffer.data());
     rename->ReplaceIfExists = TRUE;

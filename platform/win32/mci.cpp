@@ -51,11 +51,6 @@ bool MultimediaLoaded() {
     return TheMultimedia().SendCommand != nullptr && TheMultimedia().OutputDevices != nullptr;
 }
 
-uint32_t Send(uint16_t deviceId, uint16_t command, uint32_t flags, void* params) {
-    return TheMultimedia().SendCommand(deviceId, command, flags,
-                                       reinterpret_cast<DWORD_PTR>(params));
-}
-
 uint32_t Run(uint16_t deviceId, SystemCommand command) {
     uint16_t opened = 0;
     return RunSystemCommand(TheMultimedia().SendCommand, deviceId, std::move(command), opened);
@@ -123,6 +118,20 @@ template <uint16_t Command> uint32_t Generic(uint16_t deviceId, uint32_t flags, 
     return Run(deviceId, std::move(system));
 }
 
+// Without a block the system answers for itself, in the device's turn as any other command; an
+// open without one has nowhere to name its device.
+uint32_t WithoutBlock(uint16_t deviceId, uint16_t command, uint32_t flags) {
+    if (command == MCI_OPEN) {
+        return MCIERR_NULL_PARAMETER_BLOCK;
+    }
+    SystemCommand system{command, flags};
+    system.HasBlock = false;
+    uint16_t opened = 0;
+    return RunSystemCommand(command == MCI_PLAY ? PlayWhereThereIsOutput
+                                                : TheMultimedia().SendCommand,
+                            deviceId, std::move(system), opened);
+}
+
 struct CommandEntry {
     uint16_t Command;
     uint32_t (*Run)(uint16_t deviceId, uint32_t flags, void* params);
@@ -139,14 +148,14 @@ constexpr CommandEntry Commands[] = {
 } // namespace
 
 // Our blocks hold 16-bit identifiers and handles and UTF-8 texts; the system's are translated
-// from them and back. Without a block the system answers for itself.
+// from them and back.
 uint32_t mciSendCommand(uint16_t deviceId, uint16_t command, uint32_t flags, void* params) {
     if (!MultimediaLoaded()) {
         return MCIERR_HARDWARE;
     }
     for (const CommandEntry& entry : Commands) {
         if (entry.Command == command) {
-            return params == nullptr ? Send(deviceId, command, flags, nullptr)
+            return params == nullptr ? WithoutBlock(deviceId, command, flags)
                                      : entry.Run(deviceId, flags, params);
         }
     }

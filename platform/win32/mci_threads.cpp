@@ -28,6 +28,8 @@ struct Job {
     Job& operator=(const Job&) = delete;
 
     DWORD_PTR Block() {
+        if (!Command.HasBlock)
+            return 0;
         switch (Command.Command) {
         case MCI_OPEN:
             Command.Open.lpstrDeviceType = Command.HasType ? Command.Type.c_str() : nullptr;

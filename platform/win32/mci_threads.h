@@ -15,7 +15,7 @@
 namespace kronvel {
 
 // A command in the system's terms: its parameter block, filled by the caller, and the texts
-// that an open's block names.
+// that an open's block names; or no block at all, where the system answers for itself.
 struct SystemCommand {
     SystemCommand(UINT command, DWORD flags) : Command(command), Flags(flags) {}
 
@@ -23,6 +23,7 @@ struct SystemCommand {
     DWORD Flags;
     std::wstring Type, Element, Alias;
     bool HasType = false, HasElement = false, HasAlias = false;
+    bool HasBlock = true;
     ::MCI_OPEN_PARMSW Open{};
     ::MCI_SET_PARMS Set{};
     ::MCI_PLAY_PARMS Play{};

@@ -36,6 +36,9 @@ void TakeNewScale(Window& window, ::HWND native, UINT dotsPerInch) {
 }
 
 LRESULT CALLBACK TopLevelProcedure(::HWND native, UINT number, WPARAM wParam, LPARAM lParam) {
+    if (number == WM_NCDESTROY) {
+        ForgetScale(native);
+    }
     if (number == WM_PAINT || number == WM_DPICHANGED) {
         if (Window* window = WindowRegistry::Find(HandleOf(native))) {
             if (number == WM_PAINT)

@@ -1,5 +1,6 @@
 #include "platform/files.h"
 
+#include "tests/platform/directory_entries.h"
 #include "tests/platform/system_temp_dir.h"
 
 #include <array>
@@ -7,7 +8,6 @@
 #include <fcntl.h>
 #include <filesystem>
 #include <gtest/gtest.h>
-#include <iterator>
 #include <sched.h>
 #include <sys/file.h>
 #include <sys/mount.h>
@@ -192,10 +192,6 @@ TEST_F(SystemFiles, ResolveLinksFollowsEveryLinkToTheFileOrWhereItWouldBe) {
         EXPECT_EQ(ResolveLinks(c.Name, file), c.Error) << c.Name;
         EXPECT_EQ(file, c.File) << c.Name;
     }
-}
-
-std::ptrdiff_t EntriesIn(const fs::path& directory) {
-    return std::distance(fs::directory_iterator(directory), {});
 }
 
 // The new file is made in the directory of the file it will replace, whatever the current one,

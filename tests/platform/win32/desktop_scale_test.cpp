@@ -81,5 +81,32 @@ TEST_F(DesktopWindow, ANewDpiScalesTheBarAtOnceAndKeepsItsCorner) {
     ASSERT_TRUE(PumpUntil([&] { return ReadScreen(100, 100, 370, 23).Data == single.Data; }));
 }
 
+// Whether the scale stayed on the window after its last message, WM_NCDESTROY.
+::HWND going = nullptr;
+bool wentAway = false, scaleLeftBehind = false;
+
+LRESULT CALLBACK AfterEachMessage(int code, WPARAM wParam, LPARAM lParam) {
+    const auto& sent = *reinterpret_cast<const CWPRETSTRUCT*>(lParam);
+    if (code == HC_ACTION && sent.hwnd == going && sent.message == WM_NCDESTROY) {
+        wentAway = true;
+        scaleLeftBehind = GetPropW(sent.hwnd, L"Kronvel.Scale") != nullptr;
+    }
+    return CallNextHookEx(nullptr, code, wParam, lParam);
+}
+
+TEST_F(DesktopWindow, AWindowThatGoesLeavesNoScaleBehind) {
+    auto bar = ShowBar("Going", 100, 100);
+    NewDpi(*bar, 192);
+    going = NativeOf(bar->HWindow);
+    ASSERT_NE(GetPropW(going, L"Kronvel.Scale"), nullptr);
+    const HHOOK hook =
+        SetWindowsHookExW(WH_CALLWNDPROCRET, AfterEachMessage, nullptr, GetCurrentThreadId());
+    ASSERT_NE(hook, nullptr);
+    bar.reset();
+    UnhookWindowsHookEx(hook);
+    EXPECT_TRUE(wentAway);
+    EXPECT_FALSE(scaleLeftBehind);
+}
+
 } // namespace
 } // namespace kronvel::test

@@ -2,6 +2,7 @@
 
 #include "platform/win32/windows_api.h"
 
+#include "tests/platform/directory_entries.h"
 #include "tests/platform/system_temp_dir.h"
 
 #include <array>
@@ -124,10 +125,6 @@ TEST_F(SystemFiles, CheckWritableTellsReadOnlyAndDirectories) {
     EXPECT_EQ(CheckWritable("kv.cfg"), 5);
 }
 
-std::ptrdiff_t EntriesIn(const fs::path& directory) {
-    return std::distance(fs::directory_iterator(directory), fs::directory_iterator());
-}
-
 TEST_F(SystemFiles, NewFileBesideTakesTheOldOnesPlaceAndAttributes) {
     fs::create_directory(temp / "start");
     const std::string target = Utf8(temp / "start" / "kv.cfg");
@@ -152,6 +149,54 @@ TEST_F(SystemFiles, NewFileBesideTakesTheOldOnesPlaceAndAttributes) {
     EXPECT_EQ(EntriesIn(temp / "start"), 1);
 
     EXPECT_EQ(CreateFileBeside(Utf8(temp / "nowhere" / "kv.cfg"), file), 3);
+}
+
+// A chain of folders whose full name is longer than the system's old limit of 260 characters,
+// named in the form that lifts the limit; the removal of the temporary directory cannot reach
+// into it, so it goes by itself, after the file a test saved there.
+class DeepFolder {
+  public:
+    explicit DeepFolder(const fs::path& in)
+        : top(L"\\\\?\\" + fs::path(in).make_preferred().wstring()), path(Made(top)) {}
+    ~DeepFolder() {
+        SetCurrentDirectoryW(top.c_str());
+        DeleteFileW((path + L"\\kv.cfg").c_str());
+        for (std::wstring folder = path; folder.size() > top.size();
+             folder.erase(folder.rfind(L'\\')))
+            RemoveDirectoryW(folder.c_str());
+    }
+    DeepFolder(const DeepFolder&) = delete;
+    DeepFolder& operator=(const DeepFolder&) = delete;
+
+    const std::wstring top, path;
+
+  private:
+    static std::wstring Made(std::wstring folder) {
+        while (folder.size() <= 300) {
+            folder += L"\\" + std::wstring(60, L'f');
+            CreateDirectoryW(folder.c_str(), nullptr);
+        }
+        return folder;
+    }
+};
+
+// Named in full, or from inside it by a short name. (Wine follows no links on such a path: it
+// gives no final name longer than the old limit.)
+TEST_F(SystemFiles, SaveReachesAFolderBeyondTheOldLimitOfAPath) {
+    const DeepFolder deep(temp.path);
+    ASSERT_TRUE(SetCurrentDirectoryW(deep.path.c_str()));
+    for (const std::string& target :
+         {Utf8(fs::path(deep.path) / "kv.cfg"), std::string("kv.cfg")}) {
+        FileHandle file = -1;
+        ASSERT_EQ(CreateFileBeside(target, file), 0) << target;
+        std::array<char, RECORD> record{};
+        std::size_t transferred = 0;
+        EXPECT_EQ(WriteFile(file, record.data(), record.size(), transferred), 0);
+        EXPECT_EQ(ReplaceFileWith(target, file), 0) << target;
+        EXPECT_EQ(CloseFile(file), 0);
+    }
+    EXPECT_EQ(fs::file_size(fs::path(deep.path) / "kv.cfg"), RECORD);
+    EXPECT_EQ(EntriesIn(deep.path), 1);
 }
 
 // A new file that takes no file's place goes with its handle, also with a program that is killed.

@@ -169,6 +169,20 @@ TEST_F(SystemWave, StopOrCloseBeforeTheEndAbortsOnce) {
     }
 }
 
+// Without a block the system answers for itself, but in the device's turn: a stop or close does
+// not overtake the play that was sent before it and may still be starting.
+TEST_F(SystemWave, CommandsWithoutABlockKeepTheirTurn) {
+    for (uint16_t command : {MCI_STOP, MCI_CLOSE}) {
+        notices.clear();
+        uint16_t id = OpenChime(Wave(5));
+        ASSERT_EQ(Play(id), 0u);
+        EXPECT_EQ(mciSendCommand(id, command, MCI_WAIT, nullptr), 0u);
+        ASSERT_TRUE(test::PumpUntil([&] { return !notices.empty(); }));
+        EXPECT_EQ(notices, (std::vector<Notice>{{MCI_NOTIFY_ABORTED, id}}));
+        EXPECT_EQ(Send(id, MCI_CLOSE), command == MCI_STOP ? 0u : MCIERR_INVALID_DEVICE_ID);
+    }
+}
+
 // Windows calls the first play superseded; Wine calls it aborted.
 TEST_F(SystemWave, PlayAgainEndsTheFirstOnce) {
     uint16_t id = OpenChime(Wave(0.5));
