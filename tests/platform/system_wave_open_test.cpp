@@ -24,6 +24,7 @@ class SystemWaveOpen : public ::testing::Test {
         setenv("SDL_DISKAUDIOFILE", (temp / "played.raw").c_str(), 1);
         fs::current_path(temp.path);
         UseBuiltWavePlayer();
+        WaitPatientlyOnThePlayer();
     }
 
     static uint32_t Open(const char* name, uint16_t& id) {
