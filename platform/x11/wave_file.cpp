@@ -56,16 +56,22 @@ class WaveFile final : public WaveSound {
     WaveFile(const WaveFile&) = delete;
     WaveFile& operator=(const WaveFile&) = delete;
 
+    // Reads the header and decodes the last piece, then the first, which stays for the play and
+    // gives Format.
+    bool Open(uint64_t fileSize);
+    std::size_t Take(Uint8* buffer, std::size_t length) override;
+
+  private:
     bool ReadHeader(uint64_t fileSize);
     // Each piece is handed to the sound library as a wave of its own, with the file's own format
     // chunk: the library decodes every coding that it knows, and each piece starts on a block,
-    // which every coding decodes alone.
-    bool Decode(uint64_t pieceStart);
-    std::size_t Take(Uint8* buffer, std::size_t length) override;
+    // which every coding decodes alone. `format` is what its samples came out in.
+    bool Decode(uint64_t pieceStart, SDL_AudioSpec& format);
+    // A piece while the sound plays, in the Format that the output device was opened with.
+    bool DecodeNext();
 
     uint64_t LastPieceStart() const { return (dataLength - 1) / pieceBytes * pieceBytes; }
 
-  private:
     int file;
     std::vector<uint8_t> formatChunk; // as the file has it: name, size and body, padded to even
     uint64_t dataStart = 0;
@@ -120,7 +126,20 @@ bool WaveFile::ReadHeader(uint64_t fileSize) {
     return true;
 }
 
-bool WaveFile::Decode(uint64_t pieceStart) {
+bool WaveFile::Open(uint64_t fileSize) {
+    if (!ReadHeader(fileSize)) {
+        return false;
+    }
+    // The last piece is where a data chunk that ends inside a block shows, which its size alone
+    // does not tell; the first stays for the play.
+    SDL_AudioSpec last{};
+    if (LastPieceStart() != 0 && !Decode(LastPieceStart(), last)) {
+        return false;
+    }
+    return Decode(0, Format) && Format.channels != 0 && Format.freq > 0;
+}
+
+bool WaveFile::Decode(uint64_t pieceStart, SDL_AudioSpec& format) {
     const std::size_t length = std::size_t(std::min<uint64_t>(pieceBytes, dataLength - pieceStart));
     nextPiece = pieceStart + length;
     const std::size_t header = 12 + formatChunk.size() + 8;
@@ -134,7 +153,6 @@ bool WaveFile::Decode(uint64_t pieceStart) {
     if (!ReadAt(file, piece.data() + header, length, dataStart + pieceStart)) {
         return false;
     }
-    SDL_AudioSpec format{};
     Uint8* samples = nullptr;
     Uint32 count = 0;
     if (SDL_LoadWAV_RW(SDL_RWFromConstMem(piece.data(), int(piece.size())), 1, &format, &samples,
@@ -144,15 +162,20 @@ bool WaveFile::Decode(uint64_t pieceStart) {
     decoded.assign(samples, samples + count);
     taken = 0;
     SDL_FreeWAV(samples);
-    Format = format;
-    return format.channels != 0 && format.freq > 0 && count != 0;
+    return count != 0;
+}
+
+bool WaveFile::DecodeNext() {
+    SDL_AudioSpec format{};
+    return Decode(nextPiece, format) && format.format == Format.format &&
+           format.channels == Format.channels && format.freq == Format.freq;
 }
 
 std::size_t WaveFile::Take(Uint8* buffer, std::size_t length) {
     std::size_t given = 0;
     while (given < length) {
         // A piece that no longer reads or decodes ends the sound there.
-        if (taken == decoded.size() && (nextPiece >= dataLength || !Decode(nextPiece))) {
+        if (taken == decoded.size() && (nextPiece >= dataLength || !DecodeNext())) {
             nextPiece = dataLength;
             break;
         }
@@ -183,10 +206,7 @@ std::unique_ptr<WaveSound> OpenWaveFile(const std::string& name, WaveFileProblem
     fcntl(file, F_SETFL, 0);
     posix_fadvise(file, 0, 0, POSIX_FADV_SEQUENTIAL);
     SDL_SetHint(SDL_HINT_WAVE_TRUNCATION, "strict");
-    // The last piece is where a file that was cut short shows; the first stays for the play.
-    if (!wave->ReadHeader(uint64_t(status.st_size)) ||
-        (wave->LastPieceStart() != 0 && !wave->Decode(wave->LastPieceStart())) ||
-        !wave->Decode(0)) {
+    if (!wave->Open(uint64_t(status.st_size))) {
         return nullptr;
     }
     problem = WaveFileProblem::None;

@@ -25,7 +25,7 @@ using Clock = std::chrono::steady_clock;
 
 // The longest that the bar waits on the player for one answer: what a healthy file takes many
 // times over, and short enough that the bar keeps answering the user.
-constexpr auto LONGEST_WAIT = std::chrono::milliseconds(40);
+std::chrono::milliseconds longestWait{40};
 constexpr int NO_ANSWER = -1;
 
 // A player that has still not told whether its file can be played, this long after its play, is
@@ -89,7 +89,7 @@ std::unique_ptr<WavePlayer> WavePlayer::ForTone(uint32_t& error) {
 std::unique_ptr<WavePlayer> WavePlayer::Start(std::vector<std::string> arguments, uint32_t& error) {
     // A program that is missing, or that ends before it tells, counts as no sound hardware.
     error = MCIERR_HARDWARE;
-    const Clock::time_point deadline = Clock::now() + LONGEST_WAIT;
+    const Clock::time_point deadline = Clock::now() + longestWait;
     int sockets[2];
     if (socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, sockets) != 0) {
         return nullptr;
@@ -153,8 +153,10 @@ uint32_t WavePlayer::Play(EndHandler handler) {
         return MCIERR_HARDWARE;
     }
     // A file or an output device that is slow to answer plays all the same; should it fail
-    // after all, the program ends, and its end tells.
-    const Clock::time_point deadline = Clock::now() + LONGEST_WAIT;
+    // after all, the program ends, and its end tells. A program that has not answered the open
+    // in time is not waited on a second time: what it has told by now is taken, and the rest
+    // comes to the message loop.
+    const Clock::time_point deadline = Clock::now() + (ready ? longestWait : Clock::duration{});
     int report;
     while ((report = NextReport(deadline)) == player::READY) {
         ready = true;
@@ -259,6 +261,10 @@ int RunningWavePlayers() {
 
 void UseWavePlayerProgram(const std::string& program) {
     Program() = program;
+}
+
+void UseLongestWait(std::chrono::milliseconds wait) {
+    longestWait = wait;
 }
 
 } // namespace kronvel

@@ -65,5 +65,8 @@ int RunningWavePlayers();
 // Where the program is, for a process other than the bar, whose program is looked for beside
 // it first, then where the install puts it.
 void UseWavePlayerProgram(const std::string& program);
+// How long the bar waits on the program for one answer, for a process that tests what the
+// program answers rather than how soon, on a build that is slow to start it.
+void UseLongestWait(std::chrono::milliseconds wait);
 
 } // namespace kronvel

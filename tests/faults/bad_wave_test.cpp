@@ -98,6 +98,7 @@ class BadWaveTest : public testing::Test {
     void SetUp() override {
         setenv("SDL_AUDIODRIVER", "dummy", 0);
         UseBuiltWavePlayer();
+        WaitPatientlyOnThePlayer();
         FillDefaults(settings, dir.path.string(), PathStyle::Posix);
         settings.RandomizeWaves = 0;
         // Whatever the wave device keeps for the whole run once it is first used is not a leak.

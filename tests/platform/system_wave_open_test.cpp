@@ -24,6 +24,7 @@ class SystemWaveOpen : public ::testing::Test {
         setenv("SDL_DISKAUDIOFILE", (temp / "played.raw").c_str(), 1);
         fs::current_path(temp.path);
         UseBuiltWavePlayer();
+        WaitPatientlyOnThePlayer();
     }
 
     static uint32_t Open(const char* name, uint16_t& id) {
@@ -133,6 +134,8 @@ TEST_F(SystemWaveOpen, FailedOpensLeaveNothingOpen) {
     WriteBytes(temp / "empty.wav", "");
     WriteBytes(temp / "header-cut.wav", wave.substr(0, 30));
     WriteBytes(temp / "data-cut.wav", WaveBytes(format, SoundBytes(400), 4000));
+    // Many pieces, the last of them ending inside a block.
+    WriteBytes(temp / "block-cut.wav", WaveBytes({1, 2, 8000, 16}, SoundBytes(70002)));
     WriteBytes(temp / "no-samples.wav", WaveBytes(format, {}));
     WriteBytes(temp / "no-channels.wav", WaveBytes({1, 0, 8000, 16}, data));
     WriteBytes(temp / "no-rate.wav", WaveBytes({1, 1, 0, 16}, data));
@@ -142,8 +145,8 @@ TEST_F(SystemWaveOpen, FailedOpensLeaveNothingOpen) {
     }
     for (const char* name :
          {"missing.wav", "", "folder.wav", "pipe.wav", "text.wav", "empty.wav", "header-cut.wav",
-          "data-cut.wav", "no-samples.wav", "no-channels.wav", "no-rate.wav", "unknown-coding.wav",
-          "bell.mp3", "bell.wave", "bell", "MY.BEL"}) {
+          "data-cut.wav", "block-cut.wav", "no-samples.wav", "no-channels.wav", "no-rate.wav",
+          "unknown-coding.wav", "bell.mp3", "bell.wave", "bell", "MY.BEL"}) {
         EXPECT_NE(RefusalOf(name), 0u) << '"' << name << '"';
     }
     ExpectNothingOpen();

@@ -3,15 +3,23 @@
 #include "platform/mci.h"
 #include "platform/x11/wave_player.h"
 
+#include <chrono>
+
 namespace kronvel {
 
 inline void UseBuiltWavePlayer() {
     UseWavePlayerProgram(KRONVEL_BINARY_DIR "/kronvel-wave-player");
 }
 
-// How a file that cannot be played is refused: the open's error or, where the player answers
-// later than the open waits (as under the sanitizers on a busy machine), the play's; the device
-// is closed again.
+// For a test of what the player answers rather than how soon: under the sanitizers on a busy
+// machine the player starts later than the bar waits for it, and its answer would come to the
+// message loop instead.
+inline void WaitPatientlyOnThePlayer() {
+    UseLongestWait(std::chrono::seconds(10));
+}
+
+// How a file that cannot be played is refused: the open's error or, for the output device, the
+// play's; the device is closed again.
 inline uint32_t RefusalOf(const char* name) {
     MCI_OPEN_PARMS open{0, 0, 0, nullptr, name, nullptr};
     uint32_t result = mciSendCommand(0, MCI_OPEN, MCI_OPEN_ELEMENT | MCI_WAIT, &open);

@@ -30,6 +30,7 @@ TEST(SystemWaveWithoutSdl, OpenFailsAsWithoutSoundHardwareAndTheBeepRingsTheBell
         {"an empty sound library",
          [] {
              UseBuiltWavePlayer();
+             WaitPatientlyOnThePlayer();
              setenv("LD_LIBRARY_PATH", KRONVEL_EMPTY_SDL_DIR, 1);
          }},
     };
