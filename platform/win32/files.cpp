@@ -323,6 +323,8 @@ int ReplaceFileWith(const std::string& target, FileHandle replacement) {
         return error;
     }
     NewFiles().erase(replacement);
+    // The new name reaches the disk before the save counts as done, as a move written through
+    // would.
     return FlushFileBuffers(handle) ? 0 : LastDosError();
 }
 
