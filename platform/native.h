@@ -1,6 +1,6 @@
 #pragma once
-// Internal: what a backend (platform/x11, platform/win32) does for the portable part of the
-// layer. Each backend defines these once; nothing above the layer calls them.
+// Internal: what a backend (platform/linux with platform/x11, platform/win32) does for the
+// portable part of the layer. Each backend defines these once; nothing above the layer calls them.
 #include "platform/handles.h"
 #include "platform/resources.h"
 

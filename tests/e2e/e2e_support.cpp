@@ -1,5 +1,5 @@
 #include "tests/e2e/e2e_support.h"
-#include "tests/platform/typing_pace.h"
+#include "tests/support/typing_pace.h"
 
 #include <algorithm>
 #include <chrono>

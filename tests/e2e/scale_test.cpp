@@ -3,7 +3,7 @@
 #include "tests/e2e/bar_look.h"
 #include "tests/e2e/dialog_places.h"
 #include "tests/e2e/drag_steps.h"
-#include "tests/platform/line_rows.h"
+#include "tests/platform/contract/line_rows.h"
 
 namespace kronvel::e2e {
 namespace {

@@ -1,7 +1,7 @@
 // Asks a window to close as a window manager does: WM_DELETE_WINDOW in a WM_PROTOCOLS message.
 // With --window-manager, asks the window manager to close it instead, as a task bar does.
 // Usage: send_close_request [--window-manager] WINDOW-ID
-#include "tests/platform/desktop_x11.h"
+#include "tests/support/x11_screen.h"
 
 #include <cstdio>
 #include <cstdlib>

@@ -1,8 +1,8 @@
 // The chime player given wave files it cannot play: every one ends in the system beep, never a
 // crash, and leaves no device, no file and no descriptor open.
 #include "sound/chime_player.h"
-#include "tests/platform/system_temp_dir.h"
-#include "tests/platform/system_wave_player.h"
+#include "tests/platform/x11/sound/wave_player_program.h"
+#include "tests/support/temp_dir.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // Saves cut short by a kill at random moments, through the real file layer: once the next start
 // has loaded, no file of theirs is left, and "kv.cfg" always holds one save's record whole.
-#include "tests/platform/saved_settings.h"
-#include "tests/platform/system_temp_dir.h"
+#include "tests/support/saved_settings.h"
+#include "tests/support/temp_dir.h"
 #include "ui/settings_file.h"
 
 #include <gtest/gtest.h>

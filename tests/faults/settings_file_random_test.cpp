@@ -5,7 +5,7 @@
 #include "core/status_pass.h"
 #include "core/wave_path.h"
 #include "tests/faults/child_process.h"
-#include "tests/platform/system_temp_dir.h"
+#include "tests/support/temp_dir.h"
 #include "ui/settings_file.h"
 
 #include <gtest/gtest.h>

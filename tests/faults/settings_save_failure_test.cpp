@@ -2,7 +2,7 @@
 // turned read-only. The settings saved before must survive, and the save stops with its number.
 #include "core/config_record.h"
 #include "tests/faults/child_process.h"
-#include "tests/platform/system_temp_dir.h"
+#include "tests/support/temp_dir.h"
 #include "ui/settings_file.h"
 
 #include <gtest/gtest.h>

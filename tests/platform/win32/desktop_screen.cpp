@@ -1,6 +1,6 @@
 #include "tests/platform/win32/desktop_screen.h"
 
-#include "platform/win32/windows_api.h"
+#include "platform/win32/system/windows_api.h"
 
 namespace kronvel::test {
 namespace {

@@ -1,7 +1,7 @@
 #pragma once
 // A user's keys, beside the mouse and the screen of every backend's tests, through the system's
 // own input queue.
-#include "tests/platform/desktop_driver.h"
+#include "tests/platform/contract/desktop_driver.h"
 
 #include <cstdint>
 

@@ -2,7 +2,7 @@
 // The user's part in a dialog test under Wine: real input through SendInput, from a thread of its
 // own (test::Driver) while the test's thread runs the modal loop. All input goes through the one
 // input queue, so it arrives in the order it was sent.
-#include "platform/win32/windows_api.h"
+#include "platform/win32/system/windows_api.h"
 
 #include <functional>
 #include <initializer_list>

@@ -1,0 +1,170 @@
+// Posted messages wait in one queue of ours, in order; one message of the system's to the hidden
+// message window is its wake-up, so every loop (ours, DialogBox's, MessageBox's) takes them one
+// at a time on the user-interface thread. Messages posted before the window exists wait for it.
+#include "platform/messages.h"
+#include "platform/native.h"
+#include "platform/posted_queue.h"
+#include "platform/styles.h"
+#include "platform/win32/desktop/bor_button.h"
+#include "platform/win32/desktop/message_window.h"
+#include "platform/win32/desktop/window.h"
+#include "platform/window.h"
+#include "platform/window_registry.h"
+
+#include <atomic>
+#include <limits>
+
+namespace {
+
+// The API's macro casts to its own HWND, which ours hides inside our namespace.
+::HWND MessageOnlyParent() {
+    return HWND_MESSAGE;
+}
+
+} // namespace
+
+namespace kronvel {
+namespace {
+
+constexpr UINT MessagesWaiting = WM_APP;
+
+// Made on the user-interface thread, asked for from any.
+std::atomic<::HWND> messageWindow = nullptr;
+
+// After the run-time error stop no posted message is taken any more.
+bool halted = false;
+
+LRESULT CALLBACK MessageWindowProcedure(::HWND window, UINT number, WPARAM wParam, LPARAM lParam) {
+    if (number == MessagesWaiting && halted) {
+        return 0;
+    }
+    if (number == MessagesWaiting) {
+        Message message;
+        if (native::PostedMessages().Take(message)) {
+            WindowRegistry::Deliver(message.Receiver, message);
+        }
+        return 0;
+    }
+    if (number == WM_TIMER) {
+        TimerExpired(wParam);
+        return 0;
+    }
+    return DefWindowProcW(window, number, wParam, lParam);
+}
+
+::HWND MakeMessageWindow() {
+    WNDCLASSEXW windowClass{};
+    windowClass.cbSize = sizeof windowClass;
+    windowClass.lpfnWndProc = MessageWindowProcedure;
+    windowClass.hInstance = ModuleInstance();
+    windowClass.lpszClassName = L"Kronvel.Messages";
+    if (!RegisterClassExW(&windowClass)) {
+        return nullptr;
+    }
+    return CreateWindowExW(0, windowClass.lpszClassName, L"", 0, 0, 0, 0, 0, MessageOnlyParent(),
+                           nullptr, windowClass.hInstance, nullptr);
+}
+
+// Wine without a display makes message windows but no others.
+bool WindowsCanBeMade() {
+    ::HWND probe = CreateWindowExW(0, L"Kronvel.Messages", L"", WS_POPUP, 0, 0, 1, 1, nullptr,
+                                   nullptr, ModuleInstance(), nullptr);
+    if (probe) {
+        ::DestroyWindow(probe);
+    }
+    return probe != nullptr;
+}
+
+std::atomic<bool> quitPosted = false;
+std::atomic<int> quitCode = 0;
+
+// Everything that waits now, until the quit message; false when nothing did.
+bool DispatchWaiting() {
+    bool any = false;
+    MSG message;
+    while (!quitPosted && PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
+        any = true;
+        if (message.message == WM_QUIT) {
+            quitCode = int(message.wParam);
+            quitPosted = true;
+            break;
+        }
+        TranslateMessage(&message);
+        DispatchMessageW(&message);
+    }
+    return any;
+}
+
+DWORD Milliseconds(double seconds) {
+    const double milliseconds = seconds * 1000;
+    return milliseconds >= double(std::numeric_limits<DWORD>::max() - 1) ? INFINITE
+           : milliseconds > 0                                            ? DWORD(milliseconds)
+                                                                         : 0;
+}
+
+} // namespace
+
+PostedQueue& native::PostedMessages() {
+    static PostedQueue queue([] {
+        ::HWND window = messageWindow;
+        return window && PostMessageW(window, MessagesWaiting, 0, 0);
+    });
+    return queue;
+}
+
+::HWND MessageWindow() {
+    return messageWindow;
+}
+
+bool native::OpenDesktop() {
+    static const bool opened = [] {
+        ::HWND window = MakeMessageWindow();
+        if (!window || !WindowsCanBeMade() || !RegisterBorButtonClass()) {
+            return false;
+        }
+        messageWindow = window;
+        native::PostedMessages().WakeLoop(); // for what was posted before
+        return true;
+    }();
+    return opened;
+}
+
+int native::QuitCode() {
+    return quitCode;
+}
+
+// A quit message left from an application before is no longer the loop's business.
+void native::ResetQuit() {
+    quitPosted = false;
+    MSG message;
+    while (PeekMessageW(&message, nullptr, WM_QUIT, WM_QUIT, PM_REMOVE)) {
+    }
+}
+
+void native::Halt() {
+    halted = true;
+    KillAllTimers();
+}
+
+void native::EndRun() {
+    // Nothing waits: a native window goes with its object, and DestroyWindowObject's releases
+    // have all run once the last handler returned.
+}
+
+// The system's own quit message too, so that a modal loop of the system's ends as well.
+void PostQuitMessage(int exitCode) {
+    quitCode = exitCode;
+    quitPosted = true;
+    ::PostQuitMessage(exitCode);
+}
+
+bool PumpMessages(double seconds) {
+    if (!quitPosted && native::OpenDesktop() && !DispatchWaiting()) {
+        MsgWaitForMultipleObjectsEx(0, nullptr, Milliseconds(seconds), QS_ALLINPUT,
+                                    MWMO_INPUTAVAILABLE);
+        DispatchWaiting();
+    }
+    return !quitPosted;
+}
+
+} // namespace kronvel

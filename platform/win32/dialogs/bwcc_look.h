@@ -1,0 +1,34 @@
+#pragma once
+// Internal: the colours, the text face and the strokes that every dialog control of ours shares,
+// the same as the X11 build draws them.
+#include "platform/win32/system/windows_api.h"
+
+#include <string_view>
+
+namespace kronvel::bwcc {
+
+inline constexpr ::COLORREF Face = 0xC0C0C0;
+inline constexpr ::COLORREF Shadow = 0x808080;
+inline constexpr ::COLORREF Light = 0xFFFFFF;
+inline constexpr ::COLORREF Ink = 0x000000;
+
+// A window class of ours with what they all share: the program's module and the arrow.
+WNDCLASSEXW ControlClass(const wchar_t* name, WNDPROC procedure);
+
+// Lives as long as the program; the text face is SystemFont().
+::HBRUSH FaceBrush();
+
+// Strokes of one pixel, both ends included.
+void Line(::HDC dc, int x0, int y0, int x1, int y1, ::COLORREF colour);
+// The outline of a w x h box, as wide and high as the box itself.
+void Outline(::HDC dc, int x, int y, int w, int h, ::COLORREF colour);
+void Fill(::HDC dc, int x, int y, int w, int h, ::COLORREF colour);
+// The dotted ring of the control that has the keyboard.
+void DrawFocusRing(::HDC dc, int x, int y, int w, int h);
+
+// The control's text in our face on one line, centred in height in the box (and across it with
+// DT_CENTER), cut at its edges; its size is what it took.
+SIZE DrawLabel(::HDC dc, std::wstring_view text, const RECT& box, ::COLORREF colour,
+               UINT across = DT_LEFT);
+
+} // namespace kronvel::bwcc

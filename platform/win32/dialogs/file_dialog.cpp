@@ -1,0 +1,83 @@
+// "File Open" through the common dialog.
+#include "platform/file_dialog.h"
+
+#include "core/text_cut.h"
+#include "platform/dialog.h"
+#include "platform/path_form.h"
+#include "platform/win32/desktop/window.h"
+#include "platform/win32/system/text.h"
+
+#include <algorithm>
+#include <cstring>
+#include <string>
+
+namespace kronvel {
+namespace {
+
+constexpr std::size_t MaxPath = 79;
+// Room for any path the dialog may give; only its start is kept.
+constexpr std::size_t ChosenRoom = 32768;
+
+// The extension of a file pattern such as "*.wav" without its dot, or nothing when it has wild
+// cards there.
+std::wstring DefaultExtension(const std::wstring& pattern) {
+    const std::size_t dot = pattern.rfind(L'.');
+    if (dot == std::wstring::npos)
+        return {};
+    std::wstring extension = pattern.substr(dot + 1);
+    return extension.find_first_of(L"*?\\/") == std::wstring::npos ? extension : std::wstring();
+}
+
+// The dialog adds the default extension to a name that has none; Wine only when a file of that
+// name with it is there.
+std::wstring WithDefaultExtension(const std::wstring& chosen, const std::wstring& extension) {
+    const std::size_t separator = chosen.find_last_of(L"\\/:");
+    const std::size_t dot = chosen.rfind(L'.');
+    const bool named = dot != std::wstring::npos && dot > separator + 1; // not a leading dot
+    if (extension.empty() || named)
+        return chosen;
+    return chosen + L'.' + extension;
+}
+
+std::wstring CurrentDirectory() {
+    std::wstring directory(::GetCurrentDirectoryW(0, nullptr), L'\0');
+    directory.resize(::GetCurrentDirectoryW(DWORD(directory.size()), directory.data()));
+    return directory;
+}
+
+} // namespace
+
+// Without OFN_NOCHANGEDIR the dialog makes every directory the user opens current, and leaves it
+// so.
+int ExecFileOpenDialog(Window* parent, std::span<char, 80> name, std::size_t fit) {
+    const std::wstring pattern = Widen({name.data(), strnlen(name.data(), name.size())});
+    const std::wstring filter = pattern + L'\0' + pattern + L'\0';
+    const std::wstring extension = DefaultExtension(pattern);
+    const std::wstring directory = CurrentDirectory();
+    std::wstring chosen(ChosenRoom, L'\0');
+
+    OPENFILENAMEW open{};
+    open.lStructSize = sizeof open;
+    open.hwndOwner = parent ? NativeOf(parent->HWindow) : nullptr;
+    open.lpstrFilter = filter.c_str();
+    open.nFilterIndex = 1;
+    open.lpstrFile = chosen.data();
+    open.nMaxFile = DWORD(chosen.size());
+    open.lpstrInitialDir = directory.c_str();
+    open.lpstrTitle = L"File Open";
+    open.lpstrDefExt = extension.empty() ? nullptr : extension.c_str();
+    open.Flags = OFN_EXPLORER | OFN_HIDEREADONLY;
+    if (!::GetOpenFileNameW(&open))
+        return IDCANCEL;
+
+    std::wstring path =
+        Widen(FittingPath(Narrow(WithDefaultExtension(chosen.c_str(), extension)), fit));
+    ::CharLowerW(path.data()); // short names too
+    const std::string whole = Narrow(path);
+    const std::string_view kept = CutText(whole, MaxPath);
+    std::copy(kept.begin(), kept.end(), name.begin());
+    name[kept.size()] = '\0';
+    return IDOK;
+}
+
+} // namespace kronvel

@@ -1,0 +1,57 @@
+#include "platform/x11/dialogs/bwcc_check.h"
+
+#include "platform/x11/dialogs/bwcc_look.h"
+
+#include <FL/Fl.H>
+#include <FL/fl_draw.H>
+
+namespace kronvel {
+
+namespace {
+constexpr int Square = 12;
+constexpr int TextGap = 5;
+} // namespace
+
+BwccCheck::BwccCheck(int x, int y, int w, int h, const char* text)
+    : Fl_Button(x, y, w, h, nullptr) {
+    copy_label(text);
+    type(FL_TOGGLE_BUTTON);
+    box(FL_FLAT_BOX);
+    color(bwcc::Face());
+    labelfont(bwcc::TextFont());
+    labelsize(bwcc::TextSize);
+}
+
+void BwccCheck::draw() {
+    fl_color(bwcc::Face());
+    fl_rectf(x(), y(), w(), h());
+
+    const int sx = x();
+    const int sy = y() + (h() - Square) / 2;
+    fl_color(FL_WHITE);
+    fl_rectf(sx, sy, Square, Square);
+    fl_color(bwcc::Shadow());
+    fl_xyline(sx, sy, sx + Square - 1);
+    fl_yxline(sx, sy, sy + Square - 1);
+    fl_color(FL_BLACK);
+    fl_rect(sx + 1, sy + 1, Square - 1, Square - 1);
+    if (value()) {
+        // A tick of two strokes, three pixels thick.
+        for (int t = 0; t < 3; ++t) {
+            fl_line(sx + 3, sy + 5 + t, sx + 5, sy + 7 + t);
+            fl_line(sx + 5, sy + 7 + t, sx + 9, sy + 3 + t);
+        }
+    }
+
+    const int tx = sx + Square + TextGap;
+    int tw = 0, th = 0;
+    fl_font(labelfont(), labelsize());
+    fl_measure(label(), tw, th, 0);
+    fl_color(active_r() ? FL_BLACK : bwcc::Shadow());
+    fl_draw(label(), tx, y(), w() - Square - TextGap, h(), FL_ALIGN_LEFT | FL_ALIGN_CLIP, nullptr,
+            0);
+    if (Fl::focus() == this)
+        bwcc::DrawFocusRing(tx - 2, y() + (h() - th) / 2 - 1, tw + 4, th + 2);
+}
+
+} // namespace kronvel

@@ -1,0 +1,82 @@
+// The wave player: reads, decodes and plays one sound in a process of its own, which the bar starts
+// for each chime and each beep, so that the sound library and all that it brings in never
+// enter the bar and are gone again with the sound. How it talks with the bar:
+// protocol.h.
+#include "platform/x11/wave_player/audio_output.h"
+#include "platform/x11/wave_player/protocol.h"
+#include "platform/x11/wave_player/tone.h"
+#include "platform/x11/wave_player/wave_file.h"
+#include "platform/x11/wave_player/wave_playback.h"
+
+#include <cerrno>
+#include <memory>
+#include <poll.h>
+#include <string_view>
+#include <sys/socket.h>
+#include <utility>
+
+namespace kronvel {
+namespace {
+
+void Tell(char report) {
+    send(player::SOCKET, &report, 1, MSG_NOSIGNAL);
+}
+
+// The bar's next command; 0 once it has closed its end.
+char NextCommand() {
+    char command = 0;
+    ssize_t count;
+    do {
+        count = recv(player::SOCKET, &command, 1, 0);
+    } while (count < 0 && errno == EINTR);
+    return count == 1 ? command : 0;
+}
+
+// True once the device has taken the whole sound; false when the bar closes its end first.
+bool PlaysToTheEnd(const WavePlayback& playback) {
+    pollfd waits[] = {{player::SOCKET, POLLIN, 0}, {playback.EndDescriptor(), POLLIN, 0}};
+    while (poll(waits, 2, -1) < 0 && errno == EINTR) {
+    }
+    return waits[0].revents == 0;
+}
+
+int Play(std::unique_ptr<WaveSound> sound) {
+    Tell(player::READY);
+    // The audio subsystem starts while the bar still sets the device up, as the play comes
+    // right after; the bar has its answer first.
+    StartAudio();
+    if (NextCommand() != player::PLAY) {
+        return 0;
+    }
+    std::unique_ptr<WavePlayback> playback = WavePlayback::Start(*sound);
+    if (!playback) {
+        Tell(player::NO_OUTPUT);
+        return 0;
+    }
+    Tell(player::PLAYING);
+    if (PlaysToTheEnd(*playback)) {
+        playback.reset(); // the device is closed before the bar hears of the end
+        Tell(player::ENDED);
+    }
+    return 0;
+}
+
+} // namespace
+} // namespace kronvel
+
+int main(int argc, char** argv) {
+    using namespace kronvel;
+    if (argc == 2 && std::string_view(argv[1]) == "tone") {
+        return Play(MakeTone());
+    }
+    if (argc == 3 && std::string_view(argv[1]) == "wave") {
+        WaveFileProblem problem = WaveFileProblem::None;
+        std::unique_ptr<WaveSound> sound = OpenWaveFile(argv[2], problem);
+        if (!sound) {
+            Tell(problem == WaveFileProblem::NoFile ? player::NO_FILE : player::NOT_A_WAVE);
+            return 0;
+        }
+        return Play(std::move(sound));
+    }
+    return 2;
+}

@@ -1,0 +1,235 @@
+#include "platform/beep.h"
+#include "platform/mci.h"
+#include "platform/win32/system/windows_api.h"
+#include "platform/window.h"
+
+#include "tests/platform/contract/system_wave_files.h"
+#include "tests/platform/contract/system_wave_notices.h"
+#include "tests/support/pump_until.h"
+
+#include <chrono>
+#include <gtest/gtest.h>
+#include <vector>
+
+namespace kronvel {
+namespace {
+
+namespace fs = std::filesystem;
+
+uint32_t Open(const char* name, uint16_t& id) {
+    MCI_OPEN_PARMS open{0, 0, 0, nullptr, name, nullptr};
+    const uint32_t result = mciSendCommand(0, MCI_OPEN, MCI_OPEN_ELEMENT | MCI_WAIT, &open);
+    id = open.wDeviceID;
+    return result;
+}
+
+uint32_t SetFormat(uint16_t id, uint32_t format, uint32_t flags = MCI_SET_TIME_FORMAT) {
+    MCI_SET_PARMS set{0, format, 0};
+    return mciSendCommand(id, MCI_SET, flags, &set);
+}
+
+// Half a second of 16-bit mono sound at 8000 samples a second, unless told otherwise.
+std::string Wave(double seconds = 0.5) {
+    return WaveBytes({}, SoundBytes(std::size_t(8000 * 2 * seconds)));
+}
+
+// The real multimedia system, through a sound server of the test's own or without any output;
+// the notices come to a window object through its native window and its message queue.
+class SystemWave : public WaveNoticeTest {
+  protected:
+    explicit SystemWave(bool soundOutput = true) : soundOutput(soundOutput) {}
+
+    void SetUp() override {
+        WaveNoticeTest::SetUp();
+        if (HasFatalFailure())
+            return;
+        ASSERT_EQ(waveOutGetNumDevs() != 0, soundOutput)
+            << (soundOutput ? "no sound output: is the sound server there?" : "a sound output");
+    }
+
+    // What a failed test left open would keep its name from being opened again.
+    void TearDown() override { ::mciSendCommandW(MCI_ALL_DEVICE_ID, MCI_CLOSE, MCI_WAIT, 0); }
+
+    uint16_t OpenChime(const std::string& bytes) {
+        WriteBytes(temp / "chime.wav", bytes);
+        uint16_t id = 0;
+        EXPECT_EQ(Open("chime.wav", id), 0u);
+        EXPECT_EQ(SetFormat(id, MCI_FORMAT_SAMPLES), 0u);
+        return id;
+    }
+
+    static void Pump(int milliseconds) {
+        for (int waited = 0; waited < milliseconds; waited += 50) {
+            PumpMessages(0.05);
+        }
+    }
+
+    const bool soundOutput;
+};
+
+TEST_F(SystemWave, OpensWavesByTheirExtensionInAnyLetterCase) {
+    std::vector<uint16_t> ids;
+    for (const char* name : {"chime.wav", "Bell.WAV", "Grandfather clock.wav", "Gong-é.WaV"}) {
+        WriteBytes(temp / name, Wave());
+        uint16_t id = 0;
+        EXPECT_EQ(Open(name, id), 0u) << name;
+        EXPECT_NE(id, 0) << name;
+        ids.push_back(id);
+    }
+    for (uint16_t id : ids) {
+        EXPECT_EQ(Send(id, MCI_CLOSE), 0u);
+        EXPECT_EQ(Send(id, MCI_CLOSE), MCIERR_INVALID_DEVICE_ID);
+    }
+}
+
+TEST_F(SystemWave, OpenResolvesTheNameInTheCurrentDirectory) {
+    fs::create_directory(temp / "sounds");
+    WriteBytes(temp / "sounds" / "bell.wav", Wave());
+    uint16_t id = 0;
+    EXPECT_EQ(Open("bell.wav", id), MCIERR_FILE_NOT_FOUND);
+    fs::current_path(temp / "sounds");
+    ASSERT_EQ(Open("bell.wav", id), 0u);
+    EXPECT_EQ(Send(id, MCI_CLOSE), 0u);
+}
+
+TEST_F(SystemWave, FailedOpensGiveNoDevice) {
+    const std::string wave = Wave();
+    fs::create_directory(temp / "folder.wav");
+    WriteBytes(temp / "text.wav", "This is not a sound at all, only some words.\n");
+    WriteBytes(temp / "empty.wav", "");
+    WriteBytes(temp / "header-cut.wav", wave.substr(0, 30));
+    WriteBytes(temp / "bell.wave", wave);
+    WriteBytes(temp / "bell", wave);
+    struct Case {
+        const char* Name;
+        uint32_t Result;
+    } cases[] = {
+        {"missing.wav", MCIERR_FILE_NOT_FOUND},    {"folder.wav", MCIERR_FILE_NOT_FOUND},
+        {"text.wav", MCIERR_INVALID_FILE},         {"empty.wav", MCIERR_INVALID_FILE},
+        {"header-cut.wav", MCIERR_INVALID_FILE},   {"", MCIERR_EXTENSION_NOT_FOUND},
+        {"bell.wave", MCIERR_EXTENSION_NOT_FOUND}, {"bell", MCIERR_EXTENSION_NOT_FOUND},
+    };
+    for (const Case& c : cases) {
+        uint16_t id = 0;
+        EXPECT_EQ(Open(c.Name, id), c.Result) << '"' << c.Name << '"';
+        EXPECT_EQ(id, 0) << '"' << c.Name << '"';
+    }
+}
+
+TEST_F(SystemWave, SetTakesTheTimeFormatsOfAWave) {
+    uint16_t id = OpenChime(Wave());
+    EXPECT_EQ(SetFormat(id, MCI_FORMAT_MILLISECONDS), 0u);
+    EXPECT_EQ(SetFormat(id, MCI_FORMAT_BYTES), 0u);
+    EXPECT_EQ(SetFormat(id, 3), MCIERR_BAD_TIME_FORMAT); // frames: a wave has none
+    EXPECT_EQ(Send(id, MCI_CLOSE), 0u);
+}
+
+TEST_F(SystemWave, UnknownDevicesCommandsAndBlocksFail) {
+    uint16_t id = OpenChime(Wave());
+    const uint16_t other = uint16_t(id + 1);
+    MCI_PLAY_PARMS play{0, 0, 0};
+    EXPECT_EQ(SetFormat(other, MCI_FORMAT_SAMPLES), MCIERR_INVALID_DEVICE_ID);
+    EXPECT_EQ(mciSendCommand(other, MCI_PLAY, MCI_NOTIFY, &play), MCIERR_INVALID_DEVICE_ID);
+    EXPECT_EQ(Send(other, MCI_STOP), MCIERR_INVALID_DEVICE_ID);
+    EXPECT_EQ(mciSendCommand(id, 0x0850, 0, &play), MCIERR_UNRECOGNIZED_COMMAND);
+    EXPECT_EQ(mciSendCommand(0, MCI_OPEN, MCI_OPEN_ELEMENT | MCI_WAIT, nullptr),
+              MCIERR_NULL_PARAMETER_BLOCK);
+    EXPECT_EQ(Send(id, MCI_CLOSE), 0u);
+}
+
+TEST_F(SystemWave, PlaysTheWholeSoundThenNotifiesOnce) {
+    // A wave whose data is cut short plays the samples it has.
+    for (const std::string& bytes : {Wave(), WaveBytes({}, SoundBytes(4000), 16000)}) {
+        notices.clear();
+        uint16_t id = OpenChime(bytes);
+        const auto start = std::chrono::steady_clock::now();
+        ASSERT_EQ(Play(id), 0u);
+        ASSERT_TRUE(test::PumpUntil([&] { return !notices.empty(); }));
+        const auto played = std::chrono::steady_clock::now() - start;
+        EXPECT_EQ(notices, (std::vector<Notice>{{MCI_NOTIFY_SUCCESSFUL, id}}));
+        EXPECT_GE(played, std::chrono::milliseconds(bytes.size() / 16 - 50)); // not before its end
+        EXPECT_EQ(Send(id, MCI_STOP), 0u);
+        EXPECT_EQ(Send(id, MCI_CLOSE), 0u);
+        Pump(500); // a notice too many would be seen
+        EXPECT_EQ(notices.size(), 1u);
+    }
+}
+
+TEST_F(SystemWave, StopOrCloseBeforeTheEndAbortsOnce) {
+    for (uint16_t command : {MCI_STOP, MCI_CLOSE}) {
+        notices.clear();
+        uint16_t id = OpenChime(Wave(5));
+        ASSERT_EQ(Play(id), 0u);
+        Pump(200);
+        EXPECT_EQ(Send(id, command), 0u);
+        EXPECT_EQ(Send(id, MCI_CLOSE), command == MCI_STOP ? 0u : MCIERR_INVALID_DEVICE_ID);
+        ASSERT_TRUE(test::PumpUntil([&] { return !notices.empty(); }));
+        Pump(500); // a notice too many would be seen
+        EXPECT_EQ(notices, (std::vector<Notice>{{MCI_NOTIFY_ABORTED, id}}));
+    }
+}
+
+// Without a block the system answers for itself, but in the device's turn: a stop or close does
+// not overtake the play that was sent before it and may still be starting.
+TEST_F(SystemWave, CommandsWithoutABlockKeepTheirTurn) {
+    for (uint16_t command : {MCI_STOP, MCI_CLOSE}) {
+        notices.clear();
+        uint16_t id = OpenChime(Wave(5));
+        ASSERT_EQ(Play(id), 0u);
+        EXPECT_EQ(mciSendCommand(id, command, MCI_WAIT, nullptr), 0u);
+        ASSERT_TRUE(test::PumpUntil([&] { return !notices.empty(); }));
+        EXPECT_EQ(notices, (std::vector<Notice>{{MCI_NOTIFY_ABORTED, id}}));
+        EXPECT_EQ(Send(id, MCI_CLOSE), command == MCI_STOP ? 0u : MCIERR_INVALID_DEVICE_ID);
+    }
+}
+
+// Windows calls the first play superseded; Wine calls it aborted.
+TEST_F(SystemWave, PlayAgainEndsTheFirstOnce) {
+    uint16_t id = OpenChime(Wave(0.5));
+    ASSERT_EQ(Play(id), 0u);
+    ASSERT_EQ(Play(id), 0u);
+    ASSERT_TRUE(test::PumpUntil([&] { return notices.size() == 2; }));
+    EXPECT_TRUE(notices[0].Code == MCI_NOTIFY_SUPERSEDED || notices[0].Code == MCI_NOTIFY_ABORTED)
+        << notices[0].Code;
+    EXPECT_EQ(notices[1], (Notice{MCI_NOTIFY_SUCCESSFUL, id}));
+    EXPECT_EQ(Send(id, MCI_CLOSE), 0u);
+}
+
+TEST_F(SystemWave, NoNoticeWithoutTheNotifyFlagOrWithoutAPlay) {
+    uint16_t played = OpenChime(Wave(0.25));
+    WriteBytes(temp / "idle.wav", Wave());
+    uint16_t idle = 0;
+    ASSERT_EQ(Open("idle.wav", idle), 0u);
+    ASSERT_EQ(Play(played, 0), 0u);
+    Pump(500);
+    EXPECT_EQ(Send(idle, MCI_STOP), 0u);
+    EXPECT_EQ(Send(idle, MCI_CLOSE), 0u);
+    EXPECT_EQ(Send(played, MCI_CLOSE), 0u);
+    Pump(500); // a notice too many would be seen
+    EXPECT_TRUE(notices.empty());
+}
+
+// Run without a sound server: the system has no wave output at all.
+class SystemWaveWithoutOutput : public SystemWave {
+  protected:
+    SystemWaveWithoutOutput() : SystemWave(false) {}
+};
+
+// Wine would start the play and tell of the missing output in a failure notice afterwards.
+TEST_F(SystemWaveWithoutOutput, PlayFailsAtOnce) {
+    uint16_t id = OpenChime(Wave());
+    EXPECT_EQ(Play(id), MCIERR_HARDWARE);
+    EXPECT_EQ(Send(id, MCI_CLOSE), 0u);
+    EXPECT_TRUE(MessageBeep(0));
+}
+
+TEST_F(SystemWaveWithoutOutput, NothingIsNotified) {
+    uint16_t id = OpenChime(Wave());
+    EXPECT_NE(Play(id), 0u);
+    EXPECT_EQ(Send(id, MCI_CLOSE), 0u);
+    Pump(500); // a notice too many would be seen
+    EXPECT_TRUE(notices.empty());
+}
+
+} // namespace
+} // namespace kronvel

@@ -1,0 +1,203 @@
+// What only the X11 backend is held to, on a real X server: the X window's place, class and icon,
+// FLTK's ways with fast motion, the window manager's close request, and our message boxes.
+#include "platform/application.h"
+#include "platform/controls.h"
+#include "platform/gdi.h"
+#include "platform/message_box.h"
+#include "platform/resources.h"
+#include "platform/styles.h"
+#include "platform/timer.h"
+#include "platform/window.h"
+#include "tests/platform/contract/desktop_window_fixture.h"
+#include "tests/platform/contract/mouse_reports.h"
+#include "tests/support/x11_screen.h"
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <cstdio>
+#include <cstring>
+#include <memory>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace kronvel {
+namespace {
+
+using test::Heard;
+using test::Listen;
+using test::PumpUntil;
+using test::TestBar;
+using test::WasHeard;
+using test::Xdotool;
+
+// The X server's own view of our windows, beside what every backend's tests see.
+class X11DesktopWindow : public test::DesktopWindow {
+  protected:
+    test::XScreen screen;
+};
+
+TEST_F(X11DesktopWindow, APopupSitsExactlyWhereItIsPutAlsoOffTheScreen) {
+    TestBar bar("Kronvel v1.15", -100, 5000);
+    ASSERT_TRUE(bar.Create());
+    bar.Show();
+    test::XWindowId window = 0;
+    ASSERT_TRUE(PumpUntil([&] { return (window = screen.FindByTitle("Kronvel v1.15")) != 0; }));
+    auto at = [&](int x, int y) {
+        return PumpUntil([&] {
+            int X, Y, W, H;
+            return screen.Geometry(window, X, Y, W, H) && X == x && Y == y && W == 370 && H == 23;
+        });
+    };
+    EXPECT_TRUE(at(-100, 5000));
+    ExpectEveryPlaceExact(bar, at);
+    EXPECT_EQ(screen.Property(window, "WM_CLASS"), std::string("Kronvel\0Kronvel\0", 16));
+    // The icon: width, height, then one word per pixel.
+    EXPECT_EQ(screen.Property(window, "_NET_WM_ICON").size(), (2 + 16 * 16) * sizeof(long));
+}
+
+TEST_F(X11DesktopWindow, AReleaseRightBehindTheLastMotionStillMovesTheWindowFirst) {
+    const auto bar = ShowBar("Flick", 300, 900);
+    const test::XWindowId window = screen.FindByTitle("Flick");
+    std::vector<Heard> heard;
+    test::BarDrag drag(*bar, heard);
+    auto at = [&](int x, int y) {
+        return PumpUntil([&] {
+            int X, Y, W, H;
+            return screen.Geometry(window, X, Y, W, H) && X == x && Y == y;
+        });
+    };
+    // A flick that stays over the window, and one that leaves it under capture.
+    const struct {
+        bool capture;
+        int toX, toY;
+    } flicks[] = {{false, 360, 908}, {true, 410, 955}};
+    for (const auto flick : flicks) {
+        SCOPED_TRACE(flick.capture ? "captured" : "not captured");
+        MoveWindow(bar->HWindow, 300, 900, 370, 23, true);
+        ASSERT_TRUE(at(300, 900));
+        heard.clear();
+        drag.Capture = flick.capture;
+        Xdotool("mousemove 310 905 mousedown 1 mousemove " + std::to_string(flick.toX) + " " +
+                std::to_string(flick.toY) + " mouseup 1");
+        ASSERT_TRUE(PumpUntil([&] {
+            return WasHeard(heard, {WM_LBUTTONUP, 10, 5});
+        })) << testing::PrintToString(heard);
+        EXPECT_EQ(bar->Attr.X, flick.toX - 10);
+        EXPECT_EQ(bar->Attr.Y, flick.toY - 5);
+        EXPECT_TRUE(PumpUntil([&] {
+            int x, y, w, h;
+            return screen.Geometry(window, x, y, w, h) && x == flick.toX - 10 && y == flick.toY - 5;
+        }));
+    }
+}
+
+// A dragged window moves under the pointer, and the server reports the pointer entering it right
+// behind the last motion, both read at once.
+TEST_F(X11DesktopWindow, AMotionThatTheWindowComingUnderThePointerFollowsIsStillHeard) {
+    const auto bar = ShowBar("Crossing", 300, 700);
+    const test::XWindowId window = screen.FindByTitle("Crossing");
+    std::vector<Heard> heard;
+    Listen(*bar, heard);
+    Xdotool("mousemove 310 705 mousedown 1");
+    ASSERT_TRUE(PumpUntil([&] { return WasHeard(heard, {WM_LBUTTONDOWN, 10, 5}); }));
+    SetCapture(bar->HWindow);
+    heard.clear();
+    // Out of the window, and the window put back under the pointer, before it reads either.
+    Xdotool("mousemove 250 690 windowmove " + std::to_string(window) + " 200 680");
+    EXPECT_TRUE(PumpUntil([&] {
+        return std::any_of(heard.begin(), heard.end(),
+                           [](const Heard& h) { return h.Number == WM_MOUSEMOVE; });
+    }));
+    Xdotool("mouseup 1");
+    ReleaseCapture();
+}
+
+TEST_F(X11DesktopWindow, TheWindowManagersCloseRequestReleasesTheMainWindow) {
+    bool destroyed = false;
+    TestBar* bar = ShowMainBar("Close me", 100, 700, destroyed);
+    test::XWindowId window = 0;
+    ASSERT_TRUE(PumpUntil([&] { return (window = screen.FindByTitle("Close me")) != 0; }));
+
+    bar->mayClose = false;
+    screen.SendCloseRequest(window);
+    ASSERT_TRUE(StillHears(*bar));
+    EXPECT_FALSE(destroyed);
+
+    bar->mayClose = true;
+    screen.SendCloseRequest(window);
+    ASSERT_TRUE(PumpUntil([&] { return destroyed; }));
+    EXPECT_EQ(app.MainWindow, nullptr);
+    EXPECT_FALSE(PumpMessages(0)) << "the quit message follows";
+}
+
+// Answers the box with the keys once the window's timer has ticked a few times in the box's loop.
+std::thread AnswerBox(const char* caption, const char* keys, std::atomic<int>& ticks) {
+    return std::thread([caption, keys, &ticks] {
+        for (int i = 0; i < 1000 && ticks < 3; ++i) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+        // The keys go as a user's do, to the window with the focus: the box may be gone before
+        // a key's release, which a key sent to the box itself would then fail on.
+        Xdotool(std::string("search --sync --onlyvisible --name '^") + caption +
+                "$' windowfocus --sync");
+        Xdotool(std::string("key ") + keys);
+    });
+}
+
+TEST_F(X11DesktopWindow, MessageBoxesAnswerAndTheLoopKeepsTicking) {
+    const auto bar = ShowBar("Ticking", 100, 800);
+    std::atomic<int> ticks = 0;
+    bar->OnMessage(WM_TIMER, [&](Message&) { ++ticks; });
+    ASSERT_NE(SetTimer(bar->HWindow, 1, 20), 0);
+
+    std::thread answer = AnswerBox("Error", "Return", ticks);
+    EXPECT_EQ(MessageBox(0, "Runtime error 5 at 0000:0000.", nullptr, MB_OK | MB_ICONSTOP), 1);
+    answer.join();
+    EXPECT_GE(ticks, 3);
+
+    ticks = 0;
+    answer = AnswerBox("Application Error", "n", ticks);
+    EXPECT_EQ(
+        MessageBox(0, "Error code = 2. Continue?", "Application Error", MB_YESNO | MB_ICONSTOP),
+        IDNO);
+    answer.join();
+
+    ticks = 0;
+    answer = AnswerBox("Application Error", "Return", ticks);
+    EXPECT_EQ(
+        MessageBox(0, "Error code = 2. Continue?", "Application Error", MB_YESNO | MB_ICONSTOP),
+        IDYES);
+    answer.join();
+}
+
+// Behind the stop box nothing runs: no timer ticks and no posted message arrives; OK ends the
+// program with the number.
+TEST_F(X11DesktopWindow, RuntimeErrorStopRunsNothingBehindItsBox) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            const auto bar = ShowBar("Behind the box", 100, 600);
+            std::atomic<int> ticks = 0;
+            bar->OnMessage(WM_TIMER, [&](Message&) {
+                std::fputs("tick\n", stderr);
+                ++ticks;
+            });
+            bar->OnMessage(MM_MCINOTIFY, [](Message&) { std::fputs("notified\n", stderr); });
+            ASSERT_NE(SetTimer(bar->HWindow, 1, 20), 0);
+            ASSERT_TRUE(PumpUntil([&] { return ticks > 0; }));
+            std::thread user([handle = bar->HWindow] {
+                Xdotool("search --sync --onlyvisible --name '^Error$' windowfocus --sync");
+                PostMessage(handle, MM_MCINOTIFY, 0, 0);
+                std::this_thread::sleep_for(std::chrono::milliseconds(300));
+                Xdotool("key Return");
+            });
+            user.detach();
+            StopWithRuntimeError(5, 0x0001, 0x0040);
+        },
+        testing::ExitedWithCode(5), "^(tick\n)+Runtime error 5 at 0001:0040\\.\n$");
+}
+
+} // namespace
+} // namespace kronvel
