@@ -11,7 +11,7 @@ namespace kronvel {
 
 namespace {
 
-constexpr int NO_MORE_FILES = 18;
+constexpr int NoMoreFiles = 18;
 
 } // namespace
 
@@ -53,7 +53,7 @@ int FindFirstEntry(const char* pattern, uint16_t attributes, ListingRecord& reco
 
 int FindNextEntry(ListingRecord& record) {
     if (!record.state) {
-        return NO_MORE_FILES;
+        return NoMoreFiles;
     }
     while (const dirent* entry = readdir(record.state->Directory)) {
         if (record.state->Matches(*entry)) {
@@ -62,7 +62,7 @@ int FindNextEntry(ListingRecord& record) {
         }
     }
     record.state.reset(); // nothing more to hold open
-    return NO_MORE_FILES;
+    return NoMoreFiles;
 }
 
 } // namespace kronvel

@@ -24,9 +24,9 @@ constexpr ErrorPair ErrorTable[] = {
     {ETXTBSY, 5},
     {EBADF, 6},
     {ENOMEM, 8},
-    {ENOSPC, DOS_SHORT_WRITE},
-    {EFBIG, DOS_SHORT_WRITE},
-    {EDQUOT, DOS_SHORT_WRITE},
+    {ENOSPC, DosShortWrite},
+    {EFBIG, DosShortWrite},
+    {EDQUOT, DosShortWrite},
 };
 
 } // namespace

@@ -3,7 +3,7 @@
 
 namespace kronvel {
 
-inline constexpr int DOS_SHORT_WRITE = 101;
+inline constexpr int DosShortWrite = 101;
 
 // The DOS number of a system error; one without a DOS counterpart stays as it is.
 int DosError(int systemError);

@@ -19,13 +19,13 @@ namespace kronvel {
 
 namespace {
 
-constexpr int ACCESS_DENIED = 5;
-constexpr int BAD_HANDLE = 6;
-constexpr mode_t NORMAL_FILE = 0666; // less the umask
-constexpr mode_t ANY_WRITE = S_IWUSR | S_IWGRP | S_IWOTH;
-constexpr int MAX_LINKS = 40; // as many as the system follows in one path
-constexpr int NAME_ATTEMPTS = 100;
-constexpr std::size_t NAME_LETTERS = 6;
+constexpr int AccessDenied = 5;
+constexpr int BadHandle = 6;
+constexpr mode_t NormalFile = 0666; // less the umask
+constexpr mode_t AnyWrite = S_IWUSR | S_IWGRP | S_IWOTH;
+constexpr int MaxLinks = 40; // as many as the system follows in one path
+constexpr int NameAttempts = 100;
+constexpr std::size_t NameLetters = 6;
 
 int Failed() {
     return DosError(errno);
@@ -43,7 +43,7 @@ std::string RandomLetters() {
         "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
     static std::mt19937 random{std::random_device{}()};
     std::uniform_int_distribution<std::size_t> pick(0, Letters.size() - 1);
-    std::string letters(NAME_LETTERS, ' ');
+    std::string letters(NameLetters, ' ');
     for (char& letter : letters)
         letter = Letters[pick(random)];
     return letters;
@@ -77,7 +77,7 @@ bool StillNamed(const std::string& name, int file) {
 // The file system keeps a file without a name where it can; otherwise a named one.
 int CreateUnnamedFile(const std::string& directory, FileHandle& file) {
     const int opened = open(directory.empty() ? "." : directory.c_str(),
-                            O_TMPFILE | O_RDWR | O_CLOEXEC, NORMAL_FILE);
+                            O_TMPFILE | O_RDWR | O_CLOEXEC, NormalFile);
     if (opened < 0)
         return -1;
     flock(opened, LOCK_EX);
@@ -91,10 +91,10 @@ bool TakesNoUnnamedFile(int error) {
 
 int CreateNamedFile(const std::string& beside, std::string& name, FileHandle& file) {
     const std::string prefix = NewFilePrefix(beside);
-    for (int attempt = 0; attempt < NAME_ATTEMPTS; ++attempt) {
+    for (int attempt = 0; attempt < NameAttempts; ++attempt) {
         std::string candidate = prefix + RandomLetters();
         const int opened =
-            open(candidate.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, NORMAL_FILE);
+            open(candidate.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, NormalFile);
         if (opened < 0) {
             if (errno != EEXIST)
                 return Failed();
@@ -116,7 +116,7 @@ int CreateNamedFile(const std::string& beside, std::string& name, FileHandle& fi
 int GiveName(const std::string& beside, int file, std::string& name) {
     const std::string prefix = NewFilePrefix(beside);
     const std::string self = "/proc/self/fd/" + std::to_string(file);
-    for (int attempt = 0; attempt < NAME_ATTEMPTS; ++attempt) {
+    for (int attempt = 0; attempt < NameAttempts; ++attempt) {
         std::string candidate = prefix + RandomLetters();
         if (linkat(AT_FDCWD, self.c_str(), AT_FDCWD, candidate.c_str(), AT_SYMLINK_FOLLOW) == 0) {
             name = std::move(candidate);
@@ -135,12 +135,12 @@ bool IsFile(const std::string& name) {
 
 // A file that nobody may write is read-only, also for a user whom the system would let write it.
 bool IsReadOnly(const struct stat& status) {
-    return (status.st_mode & ANY_WRITE) == 0;
+    return (status.st_mode & AnyWrite) == 0;
 }
 
 // Truncated only once it is known to be writable: a read-only file keeps its content.
 int OpenWritable(const std::string& name, int flags, bool truncate, FileHandle& file) {
-    int opened = open(name.c_str(), O_RDWR | O_CLOEXEC | flags, NORMAL_FILE);
+    int opened = open(name.c_str(), O_RDWR | O_CLOEXEC | flags, NormalFile);
     if (opened < 0) {
         return Failed();
     }
@@ -149,7 +149,7 @@ int OpenWritable(const std::string& name, int flags, bool truncate, FileHandle& 
     if (fstat(opened, &status) != 0) {
         result = Failed();
     } else if (IsReadOnly(status)) {
-        result = ACCESS_DENIED;
+        result = AccessDenied;
     } else if (truncate && S_ISREG(status.st_mode) && ftruncate(opened, 0) != 0) {
         result = Failed();
     }
@@ -226,7 +226,7 @@ int CloseFile(FileHandle file) {
 
 int ResolveLinks(const std::string& name, std::string& file) {
     std::string path = name;
-    for (int followed = 0; followed <= MAX_LINKS; ++followed) {
+    for (int followed = 0; followed <= MaxLinks; ++followed) {
         struct stat status {};
         const bool exists = lstat(path.c_str(), &status) == 0;
         if (!exists && errno != ENOENT)
@@ -251,7 +251,7 @@ int CheckWritable(const std::string& name) {
         return errno == ENOENT ? 0 : Failed();
     }
     if (S_ISDIR(status.st_mode) || IsReadOnly(status)) {
-        return ACCESS_DENIED;
+        return AccessDenied;
     }
     return access(name.c_str(), W_OK) == 0 ? 0 : Failed();
 }
@@ -281,7 +281,7 @@ int CopyPermissions(const std::string& from, FileHandle to) {
 int ReplaceFileWith(const std::string& target, FileHandle replacement) {
     const auto newFile = NewFileNames().find(replacement);
     if (newFile == NewFileNames().end())
-        return BAD_HANDLE;
+        return BadHandle;
     // Once linked the file keeps its name: the system links an unnamed file in only once.
     if (newFile->second.empty()) {
         if (int error = GiveName(target, replacement, newFile->second))
@@ -310,7 +310,7 @@ void RemoveLeftoversBeside(const std::string& beside) {
         return;
     while (const dirent* entry = readdir(listing)) {
         const std::string_view entryName = entry->d_name;
-        if (entryName.size() != namePrefix.size() + NAME_LETTERS ||
+        if (entryName.size() != namePrefix.size() + NameLetters ||
             !entryName.starts_with(namePrefix))
             continue;
         const std::string path = directory + std::string(entryName);

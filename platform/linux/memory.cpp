@@ -85,7 +85,7 @@ struct HandedOn {
     std::chrono::steady_clock::time_point Taken;
 };
 std::optional<HandedOn> handedOn;
-constexpr std::chrono::seconds SAME_TICK{1};
+constexpr std::chrono::seconds SameTick{1};
 
 } // namespace
 
@@ -97,7 +97,7 @@ int64_t ReadFreeMemory() {
 
 int64_t ReadLargestFreeBlock() {
     const std::optional<HandedOn> reading = std::exchange(handedOn, std::nullopt);
-    if (reading && std::chrono::steady_clock::now() - reading->Taken < SAME_TICK) {
+    if (reading && std::chrono::steady_clock::now() - reading->Taken < SameTick) {
         return reading->Figures.LargestBlock;
     }
     return ReadFigures().LargestBlock;

@@ -13,12 +13,12 @@ namespace kronvel {
 
 namespace {
 
-constexpr DWORD LONGEST_WAIT_MS = 40;
+constexpr DWORD LongestWaitMs = 40;
 // A play that has still not started this long after the caller stopped waiting stands behind a
 // file that does not answer: it is given up.
-constexpr DWORD GIVE_UP_MS = 5000;
+constexpr DWORD GiveUpMs = 5000;
 // Our stand-ins for devices whose open answered late lie far above the system's own numbers.
-constexpr uint16_t FIRST_STAND_IN = 0xF000;
+constexpr uint16_t FirstStandIn = 0xF000;
 
 struct Job {
     Job(SystemSend send, uint16_t device, SystemCommand command)
@@ -77,7 +77,7 @@ struct Devices {
     Devices() { InitializeCriticalSection(&Lock); }
     CRITICAL_SECTION Lock;
     std::map<uint16_t, Device> Known; // by the number that the caller knows
-    uint16_t NextStandIn = FIRST_STAND_IN;
+    uint16_t NextStandIn = FirstStandIn;
 };
 
 Devices& TheDevices() {
@@ -216,7 +216,7 @@ uint32_t RunSystemCommand(SystemSend send, uint16_t device, SystemCommand comman
     LeaveCriticalSection(&devices.Lock);
     ReleaseSemaphore(lane->Waiting, 1, nullptr);
     if (wait) {
-        WaitForSingleObject(job->Done, LONGEST_WAIT_MS);
+        WaitForSingleObject(job->Done, LongestWaitMs);
     }
 
     EnterCriticalSection(&devices.Lock);
@@ -227,7 +227,7 @@ uint32_t RunSystemCommand(SystemSend send, uint16_t device, SystemCommand comman
     }
     if (!done && name == MCI_PLAY) {
         auto* held = new std::shared_ptr<Job>(job);
-        if (!CreateTimerQueueTimer(&job->Timer, nullptr, GiveUp, held, GIVE_UP_MS, 0,
+        if (!CreateTimerQueueTimer(&job->Timer, nullptr, GiveUp, held, GiveUpMs, 0,
                                    WT_EXECUTEONLYONCE)) {
             delete held;
         }
@@ -237,8 +237,7 @@ uint32_t RunSystemCommand(SystemSend send, uint16_t device, SystemCommand comman
         devices.Known[opened] = {job->Command.Open.wDeviceID, false, false, lane};
     }
     if (name == MCI_OPEN && !done) {
-        while (devices.NextStandIn < FIRST_STAND_IN ||
-               devices.Known.contains(devices.NextStandIn)) {
+        while (devices.NextStandIn < FirstStandIn || devices.Known.contains(devices.NextStandIn)) {
             devices.NextStandIn = uint16_t(devices.NextStandIn + 1);
         }
         opened = job->StandIn = devices.NextStandIn++;

@@ -10,7 +10,7 @@ namespace kronvel {
 
 namespace {
 
-constexpr int NO_MORE_FILES = ERROR_NO_MORE_FILES;
+constexpr int NoMoreFiles = ERROR_NO_MORE_FILES;
 
 } // namespace
 
@@ -61,7 +61,7 @@ int FindFirstEntry(const char* pattern, uint16_t attributes, ListingRecord& reco
         return LastDosError();
     }
     if (!state->Take(entry, record)) {
-        return NO_MORE_FILES;
+        return NoMoreFiles;
     }
     record.state = std::move(state);
     return 0;
@@ -74,7 +74,7 @@ int FindNextEntry(ListingRecord& record) {
         return 0;
     }
     record.state.reset(); // nothing more to hold open
-    return NO_MORE_FILES;
+    return NoMoreFiles;
 }
 
 } // namespace kronvel

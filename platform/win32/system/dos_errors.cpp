@@ -14,8 +14,8 @@ struct ErrorPair {
 constexpr ErrorPair ErrorTable[] = {
     {ERROR_DIRECTORY, 3},             // a file where a directory was asked for
     {ERROR_CANT_RESOLVE_FILENAME, 3}, // links that lead round in a loop
-    {ERROR_HANDLE_DISK_FULL, DOS_SHORT_WRITE},
-    {ERROR_DISK_FULL, DOS_SHORT_WRITE},
+    {ERROR_HANDLE_DISK_FULL, DosShortWrite},
+    {ERROR_DISK_FULL, DosShortWrite},
 };
 
 } // namespace

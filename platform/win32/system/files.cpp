@@ -15,12 +15,12 @@ namespace kronvel {
 
 namespace {
 
-constexpr int ACCESS_DENIED = 5;
-constexpr int BAD_HANDLE = 6;
-constexpr DWORD ANY_SHARING = FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE;
-constexpr int NAME_ATTEMPTS = 100;
-constexpr std::size_t NAME_DIGITS = 4;
-constexpr std::wstring_view NEW_FILE_EXTENSION = L".tmp";
+constexpr int AccessDenied = 5;
+constexpr int BadHandle = 6;
+constexpr DWORD AnySharing = FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE;
+constexpr int NameAttempts = 100;
+constexpr std::size_t NameDigits = 4;
+constexpr std::wstring_view NewFileExtension = L".tmp";
 
 // A FileHandle is a small number, as a DOS handle was: its place in this table.
 std::vector<HANDLE>& OpenHandles() {
@@ -51,7 +51,7 @@ int TransferOnce(FileHandle file, Buffer buffer, std::size_t count, std::size_t&
     transferred = 0;
     const HANDLE handle = HandleOf(file);
     if (handle == INVALID_HANDLE_VALUE) {
-        return BAD_HANDLE;
+        return BadHandle;
     }
     DWORD done = 0;
     if (!transfer(handle, buffer, DWORD(count), &done, nullptr)) {
@@ -89,16 +89,16 @@ struct NewFileNames {
     }
     std::wstring Fresh() const {
         static std::mt19937 random{std::random_device{}()};
-        wchar_t digits[NAME_DIGITS + 1];
-        swprintf(digits, NAME_DIGITS + 1, L"%04X", unsigned(random() & 0xFFFF));
-        return Directory + Prefix + digits + std::wstring(NEW_FILE_EXTENSION);
+        wchar_t digits[NameDigits + 1];
+        swprintf(digits, NameDigits + 1, L"%04X", unsigned(random() & 0xFFFF));
+        return Directory + Prefix + digits + std::wstring(NewFileExtension);
     }
     bool Matches(std::wstring_view name) const {
-        if (name.size() != Prefix.size() + NAME_DIGITS + NEW_FILE_EXTENSION.size() ||
+        if (name.size() != Prefix.size() + NameDigits + NewFileExtension.size() ||
             CompareStringOrdinal(name.data(), int(Prefix.size()), Prefix.c_str(),
                                  int(Prefix.size()), TRUE) != CSTR_EQUAL)
             return false;
-        const std::wstring_view digits = name.substr(Prefix.size(), NAME_DIGITS);
+        const std::wstring_view digits = name.substr(Prefix.size(), NameDigits);
         return std::all_of(digits.begin(), digits.end(), [](wchar_t c) { return iswxdigit(c); });
     }
     std::wstring Directory, Prefix;
@@ -119,7 +119,7 @@ int OpenWritable(const std::string& name, DWORD disposition, FileHandle& file) {
     const std::wstring wide = Widen(name);
     const DWORD attributes = GetFileAttributesW(wide.c_str());
     if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_READONLY)) {
-        return ACCESS_DENIED;
+        return AccessDenied;
     }
     const HANDLE handle = ::CreateFileW(wide.c_str(), GENERIC_READ | GENERIC_WRITE,
                                         FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, disposition,
@@ -210,7 +210,7 @@ int WriteFile(FileHandle file, const void* buffer, std::size_t count, std::size_
 int FlushFile(FileHandle file) {
     const HANDLE handle = HandleOf(file);
     if (handle == INVALID_HANDLE_VALUE) {
-        return BAD_HANDLE;
+        return BadHandle;
     }
     return FlushFileBuffers(handle) ? 0 : LastDosError();
 }
@@ -218,7 +218,7 @@ int FlushFile(FileHandle file) {
 int CloseFile(FileHandle file) {
     const HANDLE handle = HandleOf(file);
     if (handle == INVALID_HANDLE_VALUE) {
-        return BAD_HANDLE;
+        return BadHandle;
     }
     OpenHandles()[std::size_t(file)] = INVALID_HANDLE_VALUE;
     NewFiles().erase(file);
@@ -229,7 +229,7 @@ int CloseFile(FileHandle file) {
 int ResolveLinks(const std::string& name, std::string& file) {
     file = name;
     const std::wstring wide = Widen(name);
-    const HANDLE handle = ::CreateFileW(wide.c_str(), 0, ANY_SHARING, nullptr, OPEN_EXISTING,
+    const HANDLE handle = ::CreateFileW(wide.c_str(), 0, AnySharing, nullptr, OPEN_EXISTING,
                                         FILE_FLAG_BACKUP_SEMANTICS, nullptr);
     if (handle == INVALID_HANDLE_VALUE) {
         return IsMissing(GetLastError()) ? 0 : LastDosError();
@@ -254,14 +254,14 @@ int CheckWritable(const std::string& name) {
     if (attributes == INVALID_FILE_ATTRIBUTES) {
         return IsMissing(GetLastError()) ? 0 : LastDosError();
     }
-    return attributes & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_READONLY) ? ACCESS_DENIED : 0;
+    return attributes & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_READONLY) ? AccessDenied : 0;
 }
 
 // Marked for deletion from the first moment it can be; only in the moment between its making and
 // its marking, or between its unmarking and its rename, does a kill leave it to the next start.
 int CreateFileBeside(const std::string& beside, FileHandle& file) {
     const NewFileNames names(beside);
-    for (int attempt = 0; attempt < NAME_ATTEMPTS; ++attempt) {
+    for (int attempt = 0; attempt < NameAttempts; ++attempt) {
         const std::wstring name = names.Fresh();
         const HANDLE handle =
             ::CreateFileW(name.c_str(), GENERIC_READ | GENERIC_WRITE | DELETE, FILE_SHARE_READ,
@@ -302,7 +302,7 @@ int CopyPermissions(const std::string& from, FileHandle to) {
 int ReplaceFileWith(const std::string& target, FileHandle replacement) {
     const HANDLE handle = HandleOf(replacement);
     if (handle == INVALID_HANDLE_VALUE || !NewFiles().contains(replacement)) {
-        return BAD_HANDLE;
+        return BadHandle;
     }
     std::wstring full;
     if (int error = FullPath(Widen(target), full)) {
@@ -337,7 +337,7 @@ void DiscardFile(FileHandle file) {
 void RemoveLeftoversBeside(const std::string& beside) {
     const NewFileNames names(beside);
     const std::wstring pattern =
-        names.Directory + names.Prefix + L"*" + std::wstring(NEW_FILE_EXTENSION);
+        names.Directory + names.Prefix + L"*" + std::wstring(NewFileExtension);
     WIN32_FIND_DATAW found{};
     const HANDLE listing = FindFirstFileW(pattern.c_str(), &found);
     if (listing == INVALID_HANDLE_VALUE)

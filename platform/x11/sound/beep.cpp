@@ -22,10 +22,10 @@ bool RingBell() {
 
 bool MessageBeep(uint32_t) {
     // A tone still sounding gives way to the new one.
-    static std::unique_ptr<WavePlayer> beeping;
+    static std::unique_ptr<PlayerProcess> beeping;
     beeping.reset();
     uint32_t error = 0;
-    beeping = WavePlayer::ForTone(error);
+    beeping = PlayerProcess::ForTone(error);
     if (beeping && beeping->Play(nullptr) == 0) {
         return true;
     }

@@ -39,7 +39,7 @@ uint32_t Open(uint16_t, uint32_t flags, void* params) {
     // answer cannot hold it.
     std::string file = name.starts_with('/') ? name : GetCurrentDirectory() + "/" + name;
     uint32_t error = 0;
-    std::unique_ptr<WavePlayer> player = WavePlayer::ForWave(file, error);
+    std::unique_ptr<PlayerProcess> player = PlayerProcess::ForWave(file, error);
     if (!player) {
         return error;
     }

@@ -26,20 +26,20 @@ using Clock = std::chrono::steady_clock;
 // The longest that the bar waits on the player for one answer: what a healthy file takes many
 // times over, and short enough that the bar keeps answering the user.
 std::chrono::milliseconds longestWait{40};
-constexpr int NO_ANSWER = -1;
+constexpr int NoAnswer = -1;
 
 // A player that has still not told whether its file can be played, this long after its play, is
 // given up: the file lies where it does not answer.
-constexpr double GIVE_UP_SECONDS = 5.0;
+constexpr double GiveUpSeconds = 5.0;
 
 int running = 0;
 
 // The multimedia error for a report that ends the player before it plays.
 uint32_t ErrorOf(int report) {
     switch (report) {
-    case player::NO_FILE:
+    case player::NoFile:
         return MCIERR_FILE_NOT_FOUND;
-    case player::NOT_A_WAVE:
+    case player::NotAWave:
         return MCIERR_INVALID_FILE;
     default:
         return MCIERR_HARDWARE;
@@ -52,8 +52,8 @@ std::string& Program() {
         const ssize_t length = readlink("/proc/self/exe", self, sizeof self);
         const std::string path(self, std::size_t(std::max<ssize_t>(length, 0)));
         const std::string here = path.substr(0, path.rfind('/') + 1);
-        for (std::string candidate : {here + player::PROGRAM_NAME,
-                                      here + KRONVEL_PLAYER_FROM_BIN "/" + player::PROGRAM_NAME}) {
+        for (std::string candidate : {here + player::ProgramName,
+                                      here + KRONVEL_PLAYER_FROM_BIN "/" + player::ProgramName}) {
             if (access(candidate.c_str(), X_OK) == 0) {
                 return candidate;
             }
@@ -65,28 +65,29 @@ std::string& Program() {
 
 } // namespace
 
-WavePlayer::WavePlayer(pid_t process, int socket) : process(process), socket(socket) {
+PlayerProcess::PlayerProcess(pid_t process, int socket) : process(process), socket(socket) {
     ++running;
 }
 
-WavePlayer::~WavePlayer() {
+PlayerProcess::~PlayerProcess() {
     Stop();
     close(socket);
 }
 
-std::unique_ptr<WavePlayer> WavePlayer::ForWave(const std::string& file, uint32_t& error) {
-    std::unique_ptr<WavePlayer> started = Start({"wave", file}, error);
+std::unique_ptr<PlayerProcess> PlayerProcess::ForWave(const std::string& file, uint32_t& error) {
+    std::unique_ptr<PlayerProcess> started = Start({"wave", file}, error);
     if (started) {
         started->ofFile = true;
     }
     return started;
 }
 
-std::unique_ptr<WavePlayer> WavePlayer::ForTone(uint32_t& error) {
+std::unique_ptr<PlayerProcess> PlayerProcess::ForTone(uint32_t& error) {
     return Start({"tone"}, error);
 }
 
-std::unique_ptr<WavePlayer> WavePlayer::Start(std::vector<std::string> arguments, uint32_t& error) {
+std::unique_ptr<PlayerProcess> PlayerProcess::Start(std::vector<std::string> arguments,
+                                                    uint32_t& error) {
     // A program that is missing, or that ends before it tells, counts as no sound hardware.
     error = MCIERR_HARDWARE;
     const Clock::time_point deadline = Clock::now() + longestWait;
@@ -96,10 +97,10 @@ std::unique_ptr<WavePlayer> WavePlayer::Start(std::vector<std::string> arguments
     }
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_adddup2(&actions, sockets[1], player::SOCKET);
+    posix_spawn_file_actions_adddup2(&actions, sockets[1], player::Socket);
     // Nothing else of the bar's goes along: an X connection held by the player would keep the
     // bar's window on the screen after the bar has gone.
-    posix_spawn_file_actions_addclosefrom_np(&actions, player::SOCKET + 1);
+    posix_spawn_file_actions_addclosefrom_np(&actions, player::Socket + 1);
     std::vector<char*> argv{Program().data()};
     for (std::string& argument : arguments) {
         argv.push_back(argument.data());
@@ -114,11 +115,11 @@ std::unique_ptr<WavePlayer> WavePlayer::Start(std::vector<std::string> arguments
         close(sockets[0]);
         return nullptr;
     }
-    std::unique_ptr<WavePlayer> started(new WavePlayer(process, sockets[0]));
+    std::unique_ptr<PlayerProcess> started(new PlayerProcess(process, sockets[0]));
     const int report = started->NextReport(deadline);
     // A player that has not answered in time goes on: its answer comes with the play.
-    if (report == player::READY || report == NO_ANSWER) {
-        started->ready = report == player::READY;
+    if (report == player::Ready || report == NoAnswer) {
+        started->ready = report == player::Ready;
         error = 0;
         return started;
     }
@@ -126,7 +127,7 @@ std::unique_ptr<WavePlayer> WavePlayer::Start(std::vector<std::string> arguments
     return nullptr;
 }
 
-int WavePlayer::NextReport(Clock::time_point deadline) {
+int PlayerProcess::NextReport(Clock::time_point deadline) {
     for (;;) {
         const auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline - Clock::now());
         pollfd wait{socket, POLLIN, 0};
@@ -135,7 +136,7 @@ int WavePlayer::NextReport(Clock::time_point deadline) {
             continue;
         }
         if (ready == 0) {
-            return NO_ANSWER;
+            return NoAnswer;
         }
         char report = 0;
         ssize_t count;
@@ -146,9 +147,9 @@ int WavePlayer::NextReport(Clock::time_point deadline) {
     }
 }
 
-uint32_t WavePlayer::Play(EndHandler handler) {
+uint32_t PlayerProcess::Play(EndHandler handler) {
     played = true;
-    const char command = player::PLAY;
+    const char command = player::Play;
     if (send(socket, &command, 1, MSG_NOSIGNAL) != 1) {
         return MCIERR_HARDWARE;
     }
@@ -158,17 +159,17 @@ uint32_t WavePlayer::Play(EndHandler handler) {
     // comes to the message loop.
     const Clock::time_point deadline = Clock::now() + (ready ? longestWait : Clock::duration{});
     int report;
-    while ((report = NextReport(deadline)) == player::READY) {
+    while ((report = NextReport(deadline)) == player::Ready) {
         ready = true;
     }
-    if (report != player::PLAYING && report != NO_ANSWER) {
+    if (report != player::Playing && report != NoAnswer) {
         return ErrorOf(report);
     }
     playing = true;
     onEnd = std::move(handler);
     Fl::add_fd(socket, FL_READ, OnReadable, this);
     if (!ready) {
-        Fl::add_timeout(GIVE_UP_SECONDS, GiveUp, this);
+        Fl::add_timeout(GiveUpSeconds, GiveUp, this);
     }
     return 0;
 }
@@ -176,17 +177,17 @@ uint32_t WavePlayer::Play(EndHandler handler) {
 // The answer that the open or the play did not wait for: a file that cannot be played after all,
 // or an output device that does not open, is answered with the beep, as the failure of the open
 // or the play would have been.
-void WavePlayer::TakeReport(char report) {
-    ready = ready || report == player::READY;
-    ended = ended || report == player::ENDED;
-    if (ofFile && (report == player::NO_FILE || report == player::NOT_A_WAVE ||
-                   report == player::NO_OUTPUT)) {
+void PlayerProcess::TakeReport(char report) {
+    ready = ready || report == player::Ready;
+    ended = ended || report == player::Ended;
+    if (ofFile &&
+        (report == player::NoFile || report == player::NotAWave || report == player::NoOutput)) {
         MessageBeep(0);
     }
 }
 
-void WavePlayer::GiveUp(void* self) {
-    WavePlayer& player = *static_cast<WavePlayer*>(self);
+void PlayerProcess::GiveUp(void* self) {
+    PlayerProcess& player = *static_cast<PlayerProcess*>(self);
     if (player.ready || !player.playing) {
         return;
     }
@@ -201,8 +202,8 @@ void WavePlayer::GiveUp(void* self) {
 }
 
 // The program's end closes the socket: then everything it told has been read.
-void WavePlayer::OnReadable(int, void* self) {
-    WavePlayer& player = *static_cast<WavePlayer*>(self);
+void PlayerProcess::OnReadable(int, void* self) {
+    PlayerProcess& player = *static_cast<PlayerProcess*>(self);
     char report;
     const ssize_t count = recv(player.socket, &report, 1, MSG_DONTWAIT);
     if (count == 1) {
@@ -221,7 +222,7 @@ void WavePlayer::OnReadable(int, void* self) {
     }
 }
 
-bool WavePlayer::Stop() {
+bool PlayerProcess::Stop() {
     if (process <= 0) {
         return false;
     }
@@ -241,14 +242,14 @@ bool WavePlayer::Stop() {
     return !ended;
 }
 
-void WavePlayer::TakeReports() {
+void PlayerProcess::TakeReports() {
     char report;
     while (recv(socket, &report, 1, MSG_DONTWAIT) == 1) {
-        ended = ended || report == player::ENDED;
+        ended = ended || report == player::Ended;
     }
 }
 
-void WavePlayer::Reap() {
+void PlayerProcess::Reap() {
     while (waitpid(process, nullptr, 0) < 0 && errno == EINTR) {
     }
     process = -1;

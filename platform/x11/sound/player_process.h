@@ -14,18 +14,18 @@
 
 namespace kronvel {
 
-class WavePlayer {
+class PlayerProcess {
   public:
     using EndHandler = std::function<void(bool complete)>;
 
     // The program started on a wave file (an absolute name), or on the system beep's tone,
     // once it has the sound ready or has not answered in time; none when it has told that it
     // cannot have it, with the multimedia error in `error`.
-    static std::unique_ptr<WavePlayer> ForWave(const std::string& file, uint32_t& error);
-    static std::unique_ptr<WavePlayer> ForTone(uint32_t& error);
-    ~WavePlayer(); // stops
-    WavePlayer(const WavePlayer&) = delete;
-    WavePlayer& operator=(const WavePlayer&) = delete;
+    static std::unique_ptr<PlayerProcess> ForWave(const std::string& file, uint32_t& error);
+    static std::unique_ptr<PlayerProcess> ForTone(uint32_t& error);
+    ~PlayerProcess(); // stops
+    PlayerProcess(const PlayerProcess&) = delete;
+    PlayerProcess& operator=(const PlayerProcess&) = delete;
 
     // Starts the sound; a player plays once. 0, or the multimedia error when the file cannot
     // be played or no output device opens, as far as the program tells in time; a failure of
@@ -40,9 +40,10 @@ class WavePlayer {
     bool Stop();
 
   private:
-    WavePlayer(pid_t process, int socket);
-    static std::unique_ptr<WavePlayer> Start(std::vector<std::string> arguments, uint32_t& error);
-    // The next report, or 0 once the program has ended, or NO_ANSWER by `deadline`.
+    PlayerProcess(pid_t process, int socket);
+    static std::unique_ptr<PlayerProcess> Start(std::vector<std::string> arguments,
+                                                uint32_t& error);
+    // The next report, or 0 once the program has ended, or NoAnswer by `deadline`.
     int NextReport(std::chrono::steady_clock::time_point deadline);
     static void OnReadable(int socket, void* self);
     static void GiveUp(void* self);

@@ -20,7 +20,7 @@ void Notify(HWND window, uint16_t code, uint16_t id) {
 
 } // namespace
 
-WaveDevice::WaveDevice(uint16_t id, std::string file, std::unique_ptr<WavePlayer> player)
+WaveDevice::WaveDevice(uint16_t id, std::string file, std::unique_ptr<PlayerProcess> player)
     : id(id), file(std::move(file)), player(std::move(player)) {}
 
 uint32_t WaveDevice::Play(HWND notifyWindow) {
@@ -28,13 +28,13 @@ uint32_t WaveDevice::Play(HWND notifyWindow) {
     if (!player || player->Played()) {
         Stop(MCI_NOTIFY_SUPERSEDED);
         uint32_t error = 0;
-        player = WavePlayer::ForWave(file, error);
+        player = PlayerProcess::ForWave(file, error);
         if (!player) {
             return error;
         }
     }
     window = notifyWindow;
-    WavePlayer::EndHandler onEnd;
+    PlayerProcess::EndHandler onEnd;
     if (window != 0) {
         onEnd = [window = window, id = id](bool complete) {
             Notify(window, complete ? MCI_NOTIFY_SUCCESSFUL : MCI_NOTIFY_FAILURE, id);
@@ -57,7 +57,7 @@ void WaveDevice::Stop(uint16_t code) {
     player.reset();
 }
 
-uint16_t AddWaveDevice(std::string file, std::unique_ptr<WavePlayer> player) {
+uint16_t AddWaveDevice(std::string file, std::unique_ptr<PlayerProcess> player) {
     static uint16_t lastId = 0;
     do {
         ++lastId;

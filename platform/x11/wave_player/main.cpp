@@ -19,7 +19,7 @@ namespace kronvel {
 namespace {
 
 void Tell(char report) {
-    send(player::SOCKET, &report, 1, MSG_NOSIGNAL);
+    send(player::Socket, &report, 1, MSG_NOSIGNAL);
 }
 
 // The bar's next command; 0 once it has closed its end.
@@ -27,36 +27,36 @@ char NextCommand() {
     char command = 0;
     ssize_t count;
     do {
-        count = recv(player::SOCKET, &command, 1, 0);
+        count = recv(player::Socket, &command, 1, 0);
     } while (count < 0 && errno == EINTR);
     return count == 1 ? command : 0;
 }
 
 // True once the device has taken the whole sound; false when the bar closes its end first.
 bool PlaysToTheEnd(const WavePlayback& playback) {
-    pollfd waits[] = {{player::SOCKET, POLLIN, 0}, {playback.EndDescriptor(), POLLIN, 0}};
+    pollfd waits[] = {{player::Socket, POLLIN, 0}, {playback.EndDescriptor(), POLLIN, 0}};
     while (poll(waits, 2, -1) < 0 && errno == EINTR) {
     }
     return waits[0].revents == 0;
 }
 
 int Play(std::unique_ptr<WaveSound> sound) {
-    Tell(player::READY);
+    Tell(player::Ready);
     // The audio subsystem starts while the bar still sets the device up, as the play comes
     // right after; the bar has its answer first.
     StartAudio();
-    if (NextCommand() != player::PLAY) {
+    if (NextCommand() != player::Play) {
         return 0;
     }
     std::unique_ptr<WavePlayback> playback = WavePlayback::Start(*sound);
     if (!playback) {
-        Tell(player::NO_OUTPUT);
+        Tell(player::NoOutput);
         return 0;
     }
-    Tell(player::PLAYING);
+    Tell(player::Playing);
     if (PlaysToTheEnd(*playback)) {
         playback.reset(); // the device is closed before the bar hears of the end
-        Tell(player::ENDED);
+        Tell(player::Ended);
     }
     return 0;
 }
@@ -73,7 +73,7 @@ int main(int argc, char** argv) {
         WaveFileProblem problem = WaveFileProblem::None;
         std::unique_ptr<WaveSound> sound = OpenWaveFile(argv[2], problem);
         if (!sound) {
-            Tell(problem == WaveFileProblem::NoFile ? player::NO_FILE : player::NOT_A_WAVE);
+            Tell(problem == WaveFileProblem::NoFile ? player::NoFile : player::NotAWave);
             return 0;
         }
         return Play(std::move(sound));

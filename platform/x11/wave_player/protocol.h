@@ -4,21 +4,21 @@
 // end. Its command line is `wave FILE` (an absolute name) or `tone` (the system beep).
 namespace kronvel::player {
 
-inline constexpr const char* PROGRAM_NAME = "kronvel-wave-player";
-inline constexpr int SOCKET = 3;
+inline constexpr const char* ProgramName = "kronvel-wave-player";
+inline constexpr int Socket = 3;
 
 // From the bar: start the sound.
-inline constexpr char PLAY = 'p';
+inline constexpr char Play = 'p';
 
-// From the player, in this order: the sound is ready and waits for PLAY (its file has opened,
+// From the player, in this order: the sound is ready and waits for Play (its file has opened,
 // and its header and a first piece have decoded: the rest is read while it plays), or the name
 // is no plain file, or the file is no wave that can be played; then it plays, or no output
 // device opens; then the whole sound has been played and the device is closed.
-inline constexpr char READY = 'r';
-inline constexpr char NO_FILE = 'n';
-inline constexpr char NOT_A_WAVE = 'w';
-inline constexpr char PLAYING = 's';
-inline constexpr char NO_OUTPUT = 'o';
-inline constexpr char ENDED = 'e';
+inline constexpr char Ready = 'r';
+inline constexpr char NoFile = 'n';
+inline constexpr char NotAWave = 'w';
+inline constexpr char Playing = 's';
+inline constexpr char NoOutput = 'o';
+inline constexpr char Ended = 'e';
 
 } // namespace kronvel::player

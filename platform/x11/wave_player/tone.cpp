@@ -10,11 +10,11 @@ namespace kronvel {
 
 namespace {
 
-constexpr int TONE_RATE = 22050;
-constexpr double TONE_PITCH = 880.0; // Hz
-constexpr double TONE_SECONDS = 0.15;
-constexpr double TONE_RAMP_SECONDS = 0.01; // soft edges, so the tone does not click
-constexpr double TONE_LOUDNESS = 0.3;
+constexpr int ToneRate = 22050;
+constexpr double TonePitch = 880.0; // Hz
+constexpr double ToneSeconds = 0.15;
+constexpr double ToneRampSeconds = 0.01; // soft edges, so the tone does not click
+constexpr double ToneLoudness = 0.3;
 
 class Tone final : public WaveSound {
   public:
@@ -35,17 +35,17 @@ class Tone final : public WaveSound {
 
 std::unique_ptr<WaveSound> MakeTone() {
     auto tone = std::make_unique<Tone>();
-    tone->Format.freq = TONE_RATE;
+    tone->Format.freq = ToneRate;
     tone->Format.format = AUDIO_S16SYS;
     tone->Format.channels = 1;
-    int frames = int(TONE_RATE * TONE_SECONDS);
-    int rampFrames = int(TONE_RATE * TONE_RAMP_SECONDS);
+    int frames = int(ToneRate * ToneSeconds);
+    int rampFrames = int(ToneRate * ToneRampSeconds);
     tone->Samples.resize(std::size_t(frames) * sizeof(int16_t));
     for (int frame = 0; frame < frames; ++frame) {
         double ramp =
             std::min({1.0, double(frame) / rampFrames, double(frames - frame) / rampFrames});
-        double wave = std::sin(2 * std::numbers::pi * TONE_PITCH * frame / TONE_RATE);
-        auto sample = int16_t(std::lround(wave * ramp * TONE_LOUDNESS * INT16_MAX));
+        double wave = std::sin(2 * std::numbers::pi * TonePitch * frame / ToneRate);
+        auto sample = int16_t(std::lround(wave * ramp * ToneLoudness * INT16_MAX));
         std::memcpy(tone->Samples.data() + frame * sizeof sample, &sample, sizeof sample);
     }
     return tone;

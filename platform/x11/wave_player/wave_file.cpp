@@ -15,9 +15,9 @@ namespace {
 
 // The samples are read in pieces of whole blocks, about this many bytes each: small enough that
 // the player stays small, large enough that each piece is one read of the disk's.
-constexpr std::size_t PIECE_BYTES = 32 * 1024;
+constexpr std::size_t PieceBytes = 32 * 1024;
 // A format chunk longer than this is no wave's.
-constexpr uint32_t LONGEST_FORMAT = 4096;
+constexpr uint32_t LongestFormat = 4096;
 
 uint32_t Little(const uint8_t* bytes, int size) {
     uint32_t value = 0;
@@ -102,7 +102,7 @@ bool WaveFile::ReadHeader(uint64_t fileSize) {
             break;
         }
         if (std::memcmp(chunk, "fmt ", 4) == 0) {
-            if (size < 16 || size > LONGEST_FORMAT) {
+            if (size < 16 || size > LongestFormat) {
                 return false;
             }
             formatChunk.assign(chunk, chunk + sizeof chunk);
@@ -122,7 +122,7 @@ bool WaveFile::ReadHeader(uint64_t fileSize) {
     if (blockAlign == 0) {
         return false;
     }
-    pieceBytes = std::max<std::size_t>(1, PIECE_BYTES / blockAlign) * blockAlign;
+    pieceBytes = std::max<std::size_t>(1, PieceBytes / blockAlign) * blockAlign;
     return true;
 }
 

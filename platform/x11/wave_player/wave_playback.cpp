@@ -16,12 +16,12 @@ namespace {
 // A chime should sound at once, so the device's buffer is short: the most frames, a power of
 // two, that hold no more than 25 ms of sound, which is more than 12.5 ms at any rate. A buffer
 // of a few ms would make the sound stutter on a busy machine that is late to refill it.
-constexpr double LONGEST_BUFFER_SECONDS = 0.025;
-constexpr uint32_t MOST_BUFFER_FRAMES = 1 << 15;
+constexpr double LongestBufferSeconds = 0.025;
+constexpr uint32_t MostBufferFrames = 1 << 15;
 
 Uint16 BufferFrames(int rate) {
-    auto frames = std::bit_floor(uint32_t(std::max(1.0, rate * LONGEST_BUFFER_SECONDS)));
-    return Uint16(std::min(frames, MOST_BUFFER_FRAMES));
+    auto frames = std::bit_floor(uint32_t(std::max(1.0, rate * LongestBufferSeconds)));
+    return Uint16(std::min(frames, MostBufferFrames));
 }
 
 } // namespace
