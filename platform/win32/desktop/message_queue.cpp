@@ -1,12 +1,13 @@
 // Posted messages wait in one queue of ours, in order; one message of the system's to the hidden
 // message window is its wake-up, so every loop (ours, DialogBox's, MessageBox's) takes them one
 // at a time on the user-interface thread. Messages posted before the window exists wait for it.
+#include "platform/win32/desktop/message_queue.h"
 #include "platform/messages.h"
-#include "platform/native.h"
 #include "platform/posted_queue.h"
 #include "platform/styles.h"
 #include "platform/win32/desktop/bor_button.h"
 #include "platform/win32/desktop/message_window.h"
+#include "platform/win32/desktop/timer.h"
 #include "platform/win32/desktop/window.h"
 #include "platform/window.h"
 #include "platform/window_registry.h"
@@ -40,7 +41,7 @@ LRESULT CALLBACK MessageWindowProcedure(::HWND window, UINT number, WPARAM wPara
     }
     if (number == MessagesWaiting) {
         Message message;
-        if (native::PostedMessages().Take(message)) {
+        if (PostedMessageQueue().Take(message)) {
             WindowRegistry::Deliver(message.Receiver, message);
         }
         return 0;
@@ -104,7 +105,7 @@ DWORD Milliseconds(double seconds) {
 
 } // namespace
 
-PostedQueue& native::PostedMessages() {
+PostedQueue& PostedMessageQueue() {
     static PostedQueue queue([] {
         ::HWND window = messageWindow;
         return window && PostMessageW(window, MessagesWaiting, 0, 0);
@@ -116,39 +117,32 @@ PostedQueue& native::PostedMessages() {
     return messageWindow;
 }
 
-bool native::OpenDesktop() {
+bool OpenMessageWindow() {
     static const bool opened = [] {
         ::HWND window = MakeMessageWindow();
         if (!window || !WindowsCanBeMade() || !RegisterBorButtonClass()) {
             return false;
         }
         messageWindow = window;
-        native::PostedMessages().WakeLoop(); // for what was posted before
+        PostedMessageQueue().WakeLoop(); // for what was posted before
         return true;
     }();
     return opened;
 }
 
-int native::QuitCode() {
+int PostedQuitCode() {
     return quitCode;
 }
 
-// A quit message left from an application before is no longer the loop's business.
-void native::ResetQuit() {
+void ResetQuitState() {
     quitPosted = false;
     MSG message;
     while (PeekMessageW(&message, nullptr, WM_QUIT, WM_QUIT, PM_REMOVE)) {
     }
 }
 
-void native::Halt() {
+void StopTakingPostedMessages() {
     halted = true;
-    KillAllTimers();
-}
-
-void native::EndRun() {
-    // Nothing waits: a native window goes with its object, and DestroyWindowObject's releases
-    // have all run once the last handler returned.
 }
 
 // The system's own quit message too, so that a modal loop of the system's ends as well.
@@ -159,7 +153,7 @@ void PostQuitMessage(int exitCode) {
 }
 
 bool PumpMessages(double seconds) {
-    if (!quitPosted && native::OpenDesktop() && !DispatchWaiting()) {
+    if (!quitPosted && OpenMessageWindow() && !DispatchWaiting()) {
         MsgWaitForMultipleObjectsEx(0, nullptr, Milliseconds(seconds), QS_ALLINPUT,
                                     MWMO_INPUTAVAILABLE);
         DispatchWaiting();

@@ -8,9 +8,4 @@ namespace kronvel {
 // Made by the desktop's opening, on the user-interface thread; nullptr before.
 ::HWND MessageWindow();
 
-// A timer of the message window went off (timer.cpp).
-void TimerExpired(UINT_PTR timer);
-// Ends every timer of every window; none ticks again (timer.cpp).
-void KillAllTimers();
-
 } // namespace kronvel

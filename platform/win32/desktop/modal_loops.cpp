@@ -1,9 +1,9 @@
 // The system's own modal loops, a message box's and File Open's, end when the main window closes:
 // each gets the command of its Cancel button, or of its default answer where it has none, and
 // takes it once it has control again.
+#include "platform/win32/desktop/modal_loops.h"
 #include "platform/dialog.h"
 #include "platform/message_box.h"
-#include "platform/native.h"
 #include "platform/win32/desktop/window.h"
 
 #include <iterator>
@@ -35,7 +35,7 @@ BOOL CALLBACK EndSystemDialog(::HWND window, LPARAM) {
 
 } // namespace
 
-void native::EndModalLoops() {
+void EndSystemModalLoops() {
     EnumThreadWindows(GetCurrentThreadId(), EndSystemDialog, 0);
 }
 

@@ -6,6 +6,7 @@
 #include "platform/messages.h"
 #include "platform/native.h"
 #include "platform/win32/desktop/message_window.h"
+#include "platform/win32/desktop/timer.h"
 #include "platform/window_registry.h"
 
 #include <map>
@@ -61,7 +62,7 @@ bool KillTimer(HWND window, uint16_t id) {
     return true;
 }
 
-void native::KillTimersOf(HWND window) {
+void KillWindowTimers(HWND window) {
     auto& numbers = TheTimers().numbers;
     for (auto it = numbers.lower_bound({window, 0});
          it != numbers.end() && it->first.first == window;) {

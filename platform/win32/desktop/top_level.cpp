@@ -1,7 +1,6 @@
 #include "platform/win32/desktop/top_level.h"
 
 #include "platform/gdi.h"
-#include "platform/native.h"
 #include "platform/resource_lookup.h"
 #include "platform/win32/desktop/bitmaps.h"
 #include "platform/win32/desktop/desktop_scale.h"
@@ -29,9 +28,9 @@ void PaintCycle(Window& window, ::HWND native) {
 // its screen place kept (not the place the system offers), and its children theirs.
 void TakeNewScale(Window& window, ::HWND native, UINT dotsPerInch) {
     TakeScale(native, dotsPerInch);
-    native::PlaceWindow(window, true);
+    PlaceNativeWindow(window, true);
     for (const auto& child : window.Children())
-        native::PlaceWindow(*child, true);
+        PlaceNativeWindow(*child, true);
     ::RedrawWindow(native, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
 }
 

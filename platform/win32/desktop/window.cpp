@@ -1,7 +1,6 @@
 // The native side of window objects: real windows by handle, made, shown, placed and captured.
 #include "platform/win32/desktop/window.h"
 
-#include "platform/native.h"
 #include "platform/styles.h"
 #include "platform/win32/desktop/bitmaps.h"
 #include "platform/win32/desktop/bor_button.h"
@@ -132,9 +131,7 @@ bool DeliverNative(::HWND native, UINT number, WPARAM wParam, LPARAM lParam) {
     return true;
 }
 
-namespace native {
-
-bool MakeWindow(Window& window) {
+bool MakeNativeWindow(Window& window) {
     if (NativeOf(window.HWindow)) {
         return true;
     }
@@ -153,7 +150,7 @@ bool MakeWindow(Window& window) {
     return true;
 }
 
-void DestroyWindow(HWND window) {
+void DestroyNativeWindow(HWND window) {
     // Unbound first: what the destruction sends reaches no object that is going.
     const Binding binding = Unbind(window);
     if (binding.Owned) {
@@ -161,22 +158,20 @@ void DestroyWindow(HWND window) {
     }
 }
 
-void ShowWindow(HWND window) {
+void ShowNativeWindow(HWND window) {
     if (::HWND native = NativeOf(window)) {
         // The first show of the program takes the show mode it was started with.
         ::ShowWindow(native, SW_SHOWNORMAL);
     }
 }
 
-void PlaceWindow(Window& window, bool repaint) {
+void PlaceNativeWindow(Window& window, bool repaint) {
     if (::HWND native = NativeOf(window.HWindow)) {
         const RECT place = DevicePlace(window, ScaleOf(native));
         ::MoveWindow(native, place.left, place.top, place.right - place.left,
                      place.bottom - place.top, repaint);
     }
 }
-
-} // namespace native
 
 void SetCapture(HWND window) {
     if (::HWND native = NativeOf(window)) {

@@ -10,6 +10,7 @@
 // they reach window objects without a native window too, in every message loop.
 #include "platform/handles.h"
 #include "platform/win32/system/windows_api.h"
+#include "platform/window.h"
 
 namespace kronvel {
 
@@ -22,6 +23,12 @@ HWND HandleOf(::HWND native);
 // Binds a native window made elsewhere (a dialog, its controls) to a window object, or unbinds
 // it with nullptr. The object does not destroy a native window it did not make.
 void BindNative(HWND window, ::HWND native);
+
+// The window calls of the backend contract, on the native windows.
+bool MakeNativeWindow(Window& window);
+void DestroyNativeWindow(HWND window);
+void ShowNativeWindow(HWND window);
+void PlaceNativeWindow(Window& window, bool repaint);
 
 // Hands a native message to the window object bound to the native window; false when the object
 // has no handler for it (then the caller answers it as the system would).

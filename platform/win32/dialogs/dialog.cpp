@@ -5,7 +5,6 @@
 #include "core/text_cut.h"
 #include "platform/dialog_controls.h"
 #include "platform/messages.h"
-#include "platform/native.h"
 #include "platform/styles.h"
 #include "platform/win32/desktop/desktop_scale.h"
 #include "platform/win32/desktop/window.h"
@@ -19,6 +18,7 @@
 #include "platform/win32/dialogs/dialog_push_button.h"
 #include "platform/win32/dialogs/dialog_template.h"
 #include "platform/win32/dialogs/dialog_text.h"
+#include "platform/win32/dialogs/modal_dialog.h"
 #include "platform/win32/system/text.h"
 #include "platform/window_registry.h"
 
@@ -129,7 +129,7 @@ INT_PTR CALLBACK DialogProcedure(::HWND native, UINT message, WPARAM wParam, LPA
 
 } // namespace
 
-int native::RunDialog(Dialog& dialog, const DialogTemplate& dialogTemplate) {
+int RunModalDialog(Dialog& dialog, const DialogTemplate& dialogTemplate) {
     if (!RegisterClasses())
         return -1;
     const std::vector<DWORD> memory = MakeDialogTemplate(dialogTemplate);

@@ -6,6 +6,7 @@
 #include "platform/x11/desktop/font.h"
 #include "platform/x11/desktop/gdi_objects.h"
 #include "platform/x11/desktop/gdi_store.h"
+#include "platform/x11/desktop/top_level.h"
 #include "platform/x11/desktop/window.h"
 
 #include <FL/fl_draw.H>

@@ -3,10 +3,8 @@
 // them one at a time, in order, on the user-interface thread.
 #include "platform/x11/desktop/message_queue.h"
 #include "platform/messages.h"
-#include "platform/native.h"
 #include "platform/posted_queue.h"
 #include "platform/window_registry.h"
-#include "platform/x11/desktop/timer.h"
 
 #include <FL/Fl.H>
 
@@ -66,7 +64,7 @@ unsigned modalLoopEndings = 0;
 
 } // namespace
 
-PostedQueue& native::PostedMessages() {
+PostedQueue& PostedMessageQueue() {
     static PostedQueue queue([] { return WakePipe::Instance().Write(); });
     return queue;
 }
@@ -76,7 +74,7 @@ void WakePipe::OnReadable(int fd, void*) {
     while (read(fd, bytes, sizeof bytes) > 0) {
     }
     Message message;
-    if (native::PostedMessages().Take(message)) {
+    if (PostedMessageQueue().Take(message)) {
         WindowRegistry::Deliver(message.Receiver, message);
     }
 }
@@ -88,10 +86,10 @@ void WatchPostedMessages() {
 bool QuitPosted() {
     return quitPosted;
 }
-int native::QuitCode() {
+int PostedQuitCode() {
     return quitCode;
 }
-void native::ResetQuit() {
+void ResetQuitState() {
     quitPosted = false;
 }
 
@@ -101,19 +99,18 @@ bool ModalLoop::Ended() const {
     return modalLoopEndings != begunAfter;
 }
 
-void native::EndModalLoops() {
+void ModalLoop::EndAll() {
     ++modalLoopEndings;
 }
 
-void native::Halt() {
-    KillAllTimers();
+void StopTakingPostedMessages() {
     WakePipe::Instance().StopWatching();
 }
 
 void PostQuitMessage(int exitCode) {
     quitCode = exitCode;
     quitPosted = true;
-    native::PostedMessages().WakeLoop();
+    PostedMessageQueue().WakeLoop();
 }
 
 bool PumpMessages(double seconds) {

@@ -4,7 +4,6 @@
 #include "platform/x11/desktop/timer.h"
 
 #include "platform/messages.h"
-#include "platform/native.h"
 #include "platform/window_registry.h"
 
 #include <FL/Fl.H>
@@ -56,7 +55,7 @@ bool KillTimer(HWND window, uint16_t id) {
     return true;
 }
 
-void native::KillTimersOf(HWND window) {
+void KillWindowTimers(HWND window) {
     auto& timers = Timers();
     for (auto it = timers.lower_bound({window, 0});
          it != timers.end() && it->first.first == window;) {

@@ -1,3 +1,4 @@
+#include "platform/x11/desktop/top_level.h"
 #include "platform/gdi.h"
 #include "platform/messages.h"
 #include "platform/resource_lookup.h"

@@ -1,12 +1,10 @@
 // The native side of window objects: FLTK widgets by handle, made, shown, placed and captured.
 #include "platform/x11/desktop/window.h"
-#include "platform/native.h"
 #include "platform/styles.h"
 #include "platform/window_registry.h"
 #include "platform/x11/desktop/bitmaps.h"
 #include "platform/x11/desktop/bor_button.h"
-#include "platform/x11/desktop/display.h"
-#include "platform/x11/desktop/message_queue.h"
+#include "platform/x11/desktop/top_level.h"
 
 #include <FL/Fl.H>
 #include <FL/Fl_Group.H>
@@ -74,17 +72,7 @@ void SetWidgetOf(HWND window, Fl_Widget* widget) {
     }
 }
 
-namespace native {
-
-bool OpenDesktop() {
-    if (!OpenDisplay()) {
-        return false;
-    }
-    WatchPostedMessages();
-    return true;
-}
-
-bool MakeWindow(Window& window) {
+bool MakeWidget(Window& window) {
     if (WidgetOf(window.HWindow)) {
         return true;
     }
@@ -112,20 +100,20 @@ bool MakeWindow(Window& window) {
     return true;
 }
 
-void DestroyWindow(HWND window) {
+void DestroyWidget(HWND window) {
     if (Fl_Widget* widget = WidgetOf(window)) {
         SetWidgetOf(window, nullptr);
         Fl::delete_widget(widget);
     }
 }
 
-void ShowWindow(HWND window) {
+void ShowWidget(HWND window) {
     if (Fl_Widget* widget = WidgetOf(window)) {
         widget->show();
     }
 }
 
-void PlaceWindow(Window& window, bool repaint) {
+void PlaceWidget(Window& window, bool repaint) {
     Fl_Widget* widget = WidgetOf(window.HWindow);
     if (auto* topLevel = dynamic_cast<TopLevel*>(widget)) {
         topLevel->Place(window.Attr.X, window.Attr.Y, window.Attr.W, window.Attr.H);
@@ -139,13 +127,6 @@ void PlaceWindow(Window& window, bool repaint) {
         }
     }
 }
-
-void EndRun() {
-    // Widgets of windows that went in the last handler.
-    Fl::do_widget_deletion();
-}
-
-} // namespace native
 
 void SetCapture(HWND window) {
     captured = window;

@@ -5,7 +5,6 @@
 #include "core/text_cut.h"
 #include "platform/dialog_controls.h"
 #include "platform/messages.h"
-#include "platform/native.h"
 #include "platform/window_registry.h"
 #include "platform/x11/desktop/modal_window.h"
 #include "platform/x11/desktop/window.h"
@@ -13,6 +12,7 @@
 #include "platform/x11/dialogs/dialog_builder.h"
 #include "platform/x11/dialogs/dialog_edit.h"
 #include "platform/x11/dialogs/dialog_items.h"
+#include "platform/x11/dialogs/modal_dialog.h"
 
 #include <FL/Fl.H>
 #include <FL/Fl_Button.H>
@@ -86,7 +86,7 @@ void Place(BwccDialogFace& face, const DialogTemplate& dialog, const Fl_Window* 
 
 } // namespace
 
-int native::RunDialog(Dialog& dialog, const DialogTemplate& dialogTemplate) {
+int RunModalDialog(Dialog& dialog, const DialogTemplate& dialogTemplate) {
     RunningDialog running{dialog, nullptr, {}, 0};
     running.Face = std::make_unique<BwccDialogFace>(DialogUnitsToPixels(dialogTemplate.W),
                                                     DialogUnitsToPixels(dialogTemplate.H),
