@@ -7,6 +7,7 @@
 #include "platform/win32/desktop/bitmaps.h"
 #include "platform/win32/desktop/desktop_scale.h"
 #include "platform/win32/desktop/font.h"
+#include "platform/win32/desktop/look_colours.h"
 #include "platform/win32/desktop/window.h"
 
 #include <string>
@@ -14,8 +15,8 @@
 namespace kronvel {
 namespace {
 
-constexpr COLORREF Black = RGB(0, 0, 0), Face = RGB(192, 192, 192), Light = RGB(255, 255, 255),
-                   Shadow = RGB(128, 128, 128);
+constexpr COLORREF Black = ColourRef(look::Ink), Face = ColourRef(look::Face),
+                   Light = ColourRef(look::Light), Shadow = ColourRef(look::Shadow);
 constexpr uint32_t ButtonType = 0x000F;
 
 struct ButtonState {
@@ -30,7 +31,7 @@ ButtonState* StateOf(::HWND button) {
     return reinterpret_cast<ButtonState*>(GetWindowLongPtrW(button, 0));
 }
 
-// FLTK's xyline and yxline, ends included, so that the face reads as the X11 build's.
+// Lines of one pixel, both ends included.
 void HorizontalLine(::HDC dc, int x, int y, int x1, COLORREF colour) {
     SetDCBrushColor(dc, colour);
     const RECT line{x, y, x1 + 1, y + 1};

@@ -10,11 +10,11 @@ namespace {
 void Draw(::HDC dc, const RECT& area, std::wstring_view text, ToggleState state) {
     Fill(dc, area.left, area.top, area.right - area.left, area.bottom - area.top, Face);
     const int x = area.left;
-    const int y = area.top + (area.bottom - area.top - MarkSize) / 2;
-    Fill(dc, x, y, MarkSize, MarkSize, Light);
-    Line(dc, x, y, x + MarkSize - 1, y, Shadow);
-    Line(dc, x, y, x, y + MarkSize - 1, Shadow);
-    Outline(dc, x + 1, y + 1, MarkSize - 1, MarkSize - 1, Ink);
+    const int y = area.top + (area.bottom - area.top - look::MarkSize) / 2;
+    Fill(dc, x, y, look::MarkSize, look::MarkSize, Light);
+    Line(dc, x, y, x + look::MarkSize - 1, y, Shadow);
+    Line(dc, x, y, x, y + look::MarkSize - 1, Shadow);
+    Outline(dc, x + 1, y + 1, look::MarkSize - 1, look::MarkSize - 1, Ink);
     if (state.Checked) {
         // A tick of two strokes, three pixels thick.
         for (int t = 0; t < 3; ++t) {

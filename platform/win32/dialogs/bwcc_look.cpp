@@ -44,7 +44,6 @@ void Fill(::HDC dc, int x, int y, int w, int h, ::COLORREF colour) {
     ::FillRect(dc, &box, static_cast<::HBRUSH>(::GetStockObject(DC_BRUSH)));
 }
 
-// Every other pixel, as the X11 build's dotted line.
 void DrawFocusRing(::HDC dc, int x, int y, int w, int h) {
     for (int i = 0; i < w; i += 2) {
         ::SetPixel(dc, x + i, y, Ink);
@@ -54,6 +53,11 @@ void DrawFocusRing(::HDC dc, int x, int y, int w, int h) {
         ::SetPixel(dc, x, y + i, Ink);
         ::SetPixel(dc, x + w - 1, y + i, Ink);
     }
+}
+
+void DrawTextFocusRing(::HDC dc, int x, int y, int w, int h) {
+    DrawFocusRing(dc, x - look::FocusRingMarginX, y - look::FocusRingMarginY,
+                  w + 2 * look::FocusRingMarginX, h + 2 * look::FocusRingMarginY);
 }
 
 SIZE DrawLabel(::HDC dc, std::wstring_view text, const RECT& box, ::COLORREF colour, UINT across) {

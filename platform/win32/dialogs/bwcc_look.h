@@ -1,16 +1,16 @@
 #pragma once
-// Internal: the colours, the text face and the strokes that every dialog control of ours shares,
-// the same as the X11 build draws them.
+// Internal: the colours, the text face and the strokes that every dialog control of ours shares.
+#include "platform/win32/desktop/look_colours.h"
 #include "platform/win32/system/windows_api.h"
 
 #include <string_view>
 
 namespace kronvel::bwcc {
 
-inline constexpr ::COLORREF Face = 0xC0C0C0;
-inline constexpr ::COLORREF Shadow = 0x808080;
-inline constexpr ::COLORREF Light = 0xFFFFFF;
-inline constexpr ::COLORREF Ink = 0x000000;
+inline constexpr ::COLORREF Face = ColourRef(look::Face);
+inline constexpr ::COLORREF Shadow = ColourRef(look::Shadow);
+inline constexpr ::COLORREF Light = ColourRef(look::Light);
+inline constexpr ::COLORREF Ink = ColourRef(look::Ink);
 
 // A window class of ours with what they all share: the program's module and the arrow.
 WNDCLASSEXW ControlClass(const wchar_t* name, WNDPROC procedure);
@@ -23,8 +23,10 @@ void Line(::HDC dc, int x0, int y0, int x1, int y1, ::COLORREF colour);
 // The outline of a w x h box, as wide and high as the box itself.
 void Outline(::HDC dc, int x, int y, int w, int h, ::COLORREF colour);
 void Fill(::HDC dc, int x, int y, int w, int h, ::COLORREF colour);
-// The dotted ring of the control that has the keyboard.
+// The dotted ring of the control that has the keyboard, around a box, or around a text of this
+// size at this place.
 void DrawFocusRing(::HDC dc, int x, int y, int w, int h);
+void DrawTextFocusRing(::HDC dc, int x, int y, int w, int h);
 
 // The control's text in our face on one line, centred in height in the box (and across it with
 // DT_CENTER), cut at its edges; its size is what it took.

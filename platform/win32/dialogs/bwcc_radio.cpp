@@ -21,7 +21,7 @@ void Diamond(::HDC dc, int cx, int cy, int r, ::COLORREF inside) {
 
 void Draw(::HDC dc, const RECT& area, std::wstring_view text, ToggleState state) {
     Fill(dc, area.left, area.top, area.right - area.left, area.bottom - area.top, Face);
-    const int r = MarkSize / 2;
+    const int r = look::MarkSize / 2;
     const int cx = area.left + r;
     const int cy = area.top + (area.bottom - area.top) / 2;
     Diamond(dc, cx, cy, r, Light);

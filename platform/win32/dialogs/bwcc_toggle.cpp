@@ -53,8 +53,6 @@ bool Inside(::HWND control, LPARAM point) {
 
 } // namespace
 
-// Like the X11 build: a click gives the keyboard only to a tab stop, and the choice is made
-// when the button goes up inside the control.
 LRESULT HandleToggle(const ToggleKind& kind, ::HWND control, UINT message, WPARAM wParam,
                      LPARAM lParam) {
     switch (message) {
@@ -114,12 +112,12 @@ bool RegisterToggle(const ToggleKind& kind, WNDPROC procedure) {
 }
 
 void DrawToggleText(::HDC dc, const RECT& area, std::wstring_view text, ToggleState state) {
-    const int x = area.left + MarkSize + TextGap;
+    const int x = area.left + look::MarkSize + look::MarkTextGap;
     const SIZE size =
         DrawLabel(dc, text, {x, area.top, area.right, area.bottom}, state.Enabled ? Ink : Shadow);
     if (state.Focused)
-        DrawFocusRing(dc, x - 2, area.top + (area.bottom - area.top - size.cy) / 2 - 1, size.cx + 4,
-                      size.cy + 2);
+        DrawTextFocusRing(dc, x, area.top + (area.bottom - area.top - size.cy) / 2, size.cx,
+                          size.cy);
 }
 
 } // namespace kronvel::bwcc

@@ -33,9 +33,6 @@ LRESULT CALLBACK Procedure(::HWND control, UINT message, WPARAM wParam, LPARAM l
 
 bool RegisterToggle(const ToggleKind& kind, WNDPROC procedure);
 
-// The width of the square or diamond and the gap before the text.
-inline constexpr int MarkSize = 12;
-inline constexpr int TextGap = 5;
 // The text right of the mark, and the focus ring around the text.
 void DrawToggleText(::HDC dc, const RECT& area, std::wstring_view text, ToggleState state);
 

@@ -1,6 +1,6 @@
 #pragma once
-// Internal: the standard edit of a dialog, one line of text in a white field with the thin black
-// border of the X11 build: the system's edit under a class name of ours that draws its border.
+// Internal: the standard edit of a dialog, one line of text in a white field with the look's thin
+// black border: the system's edit under a class name of ours that draws its border.
 #include "platform/win32/system/windows_api.h"
 
 namespace kronvel::bwcc {

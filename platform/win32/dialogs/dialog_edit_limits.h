@@ -5,7 +5,7 @@
 // The edit control counts its limit in UTF-16 units, of which a text never has more than it has
 // bytes of UTF-8, so it is given the same number and refuses past it by itself. What still goes
 // past in bytes (letters beyond ASCII) is cut back as soon as the edit reports the change: the
-// inserted text keeps as many whole characters as fit, as in the X11 build.
+// inserted text keeps as many whole characters as fit, as the look says.
 #include "platform/win32/system/windows_api.h"
 
 #include <cstddef>

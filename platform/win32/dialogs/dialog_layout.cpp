@@ -1,5 +1,6 @@
 #include "platform/win32/dialogs/dialog_layout.h"
 
+#include "platform/look.h"
 #include "platform/styles.h"
 #include "platform/win32/desktop/desktop_scale.h"
 #include "platform/win32/desktop/font.h"
@@ -9,14 +10,13 @@
 namespace kronvel {
 namespace {
 
-// One dialog unit is 2 pixels across and 2 down, as in the X11 build, whatever font the dialog
-// manager measured its units with; 2 N at the desktop's scale N.
+// The look's dialog unit, whatever font the dialog manager measured its units with.
 constexpr int Pixels(int units, int scale) {
-    return units * 2 * scale;
+    return units * look::PixelsPerDialogUnit * scale;
 }
 
-// The dialog manager turns a control's thin border into a sunken edge; the template's border is
-// the thin one, as in the X11 build.
+// The dialog manager turns a control's thin border into a sunken edge; the look keeps the thin
+// one.
 void KeepThinBorder(::HWND control, const ControlTemplate& controlTemplate) {
     const LONG_PTR extended = ::GetWindowLongPtrW(control, GWL_EXSTYLE);
     if (!(controlTemplate.Style & WS_BORDER) || !(extended & WS_EX_CLIENTEDGE))

@@ -1,7 +1,7 @@
 #pragma once
-// Internal: a dialog of the dialog manager laid out as in the X11 build. One dialog unit is 2
-// pixels across and 2 down, whatever font the dialog manager measured its units with (9 x 16
-// pixels for Wine's system font, which would make a unit 2.25 pixels across), so at its start
+// Internal: a dialog of the dialog manager laid out in the look's dialog units, whatever font the
+// dialog manager measured its units with (9 x 16 pixels for Wine's system font, which would make
+// a unit 2.25 pixels across), so at its start
 // the dialog and every control are put in pixels: the dialog at the template's place from the
 // parent's top left corner, or centred on the parent (else on the screen) at 0, 0. At the
 // desktop's scale N a unit is 2 N pixels each way, and the controls' text is N times as tall.

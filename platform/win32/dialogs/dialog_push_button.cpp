@@ -51,7 +51,8 @@ void DrawPushButton(const DRAWITEMSTRUCT& item, bool isDefault) {
     DrawLabel(dc, text, {x + shift, y + shift, x + w + shift, y + h + shift},
               item.itemState & ODS_DISABLED ? Shadow : Ink, DT_CENTER);
     if (item.itemState & ODS_FOCUS)
-        DrawFocusRing(dc, x + 3, y + 3, w - 6, h - 6);
+        DrawFocusRing(dc, x + look::PushButtonFocusInset, y + look::PushButtonFocusInset,
+                      w - 2 * look::PushButtonFocusInset, h - 2 * look::PushButtonFocusInset);
 }
 
 } // namespace kronvel::bwcc

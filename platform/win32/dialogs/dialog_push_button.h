@@ -1,6 +1,6 @@
 #pragma once
-// Internal: the standard push button of a dialog (the small Browse button) in the look of the X11
-// build: a raised grey box, pressed in while held down; the default button wears a black ring.
+// Internal: the standard push button of a dialog (the small Browse button) in our look: a raised
+// grey box, pressed in while held down; the default button wears a black ring.
 // The system's button behaves and tells the dialog how to draw it.
 #include "platform/win32/system/windows_api.h"
 

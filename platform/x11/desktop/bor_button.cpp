@@ -1,22 +1,12 @@
 #include "platform/x11/desktop/bor_button.h"
 
 #include "platform/x11/desktop/font.h"
+#include "platform/x11/desktop/look_colours.h"
 
 #include <FL/Fl.H>
 #include <FL/fl_draw.H>
 
 namespace kronvel {
-namespace {
-
-Fl_Color Face() {
-    return fl_rgb_color(192, 192, 192);
-}
-Fl_Color Shadow() {
-    return fl_rgb_color(128, 128, 128);
-}
-
-} // namespace
-
 BorButton::BorButton(int x, int y, int w, int h, const char* label) : Fl_Button(x, y, w, h) {
     copy_label(label);
     labelfont(SystemFont());
@@ -61,7 +51,7 @@ void BorButton::draw() {
 
 void BorButton::DrawFace(bool down) {
     const int X = x(), Y = y(), W = w(), H = h();
-    fl_color(Face());
+    fl_color(FlColour(look::Face));
     fl_rectf(X, Y, W, H);
     fl_color(FL_BLACK);
     fl_rect(X, Y, W, H);
@@ -71,7 +61,7 @@ void BorButton::DrawFace(bool down) {
     }
     const int left = X + ring, top = Y + ring, right = X + W - 1 - ring, bottom = Y + H - 1 - ring;
     if (down) {
-        fl_color(Shadow());
+        fl_color(FlColour(look::Shadow));
         fl_xyline(left, top, right);
         fl_yxline(left, top, bottom);
     } else {
@@ -80,7 +70,7 @@ void BorButton::DrawFace(bool down) {
         fl_xyline(left, top + 1, right - 2);
         fl_yxline(left, top, bottom - 1);
         fl_yxline(left + 1, top, bottom - 2);
-        fl_color(Shadow());
+        fl_color(FlColour(look::Shadow));
         fl_xyline(left, bottom, right);
         fl_xyline(left + 1, bottom - 1, right);
         fl_yxline(right, top, bottom);
@@ -88,7 +78,7 @@ void BorButton::DrawFace(bool down) {
     }
     const int shift = down ? 1 : 0;
     fl_font(labelfont(), labelsize());
-    fl_color(active_r() ? FL_BLACK : Shadow());
+    fl_color(active_r() ? FL_BLACK : FlColour(look::Shadow));
     fl_draw(label(), X + shift, Y + shift, W, H, FL_ALIGN_CENTER);
     if (Fl::focus() == this && visible_focus()) {
         int textW = 0, textH = 0;

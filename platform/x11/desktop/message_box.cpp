@@ -4,6 +4,7 @@
 #include "platform/native.h"
 #include "platform/x11/desktop/bor_button.h"
 #include "platform/x11/desktop/font.h"
+#include "platform/x11/desktop/look_colours.h"
 #include "platform/x11/desktop/message_queue.h"
 #include "platform/x11/desktop/modal_window.h"
 #include "platform/x11/desktop/scaled_window.h"
@@ -63,7 +64,7 @@ class MessageWindow : public ScaledWindow {
         const int bodyH = std::max(textH, 32);
         const int height = 16 + bodyH + 16 + buttonH + 12;
         PlaceDesign(x(), y(), width, height);
-        color(fl_rgb_color(192, 192, 192));
+        color(FlColour(look::Face));
         if (type & MB_ICONSTOP) {
             new StopIcon(16, 16);
         }

@@ -7,11 +7,6 @@
 
 namespace kronvel {
 
-namespace {
-constexpr int Square = 12;
-constexpr int TextGap = 5;
-} // namespace
-
 BwccCheck::BwccCheck(int x, int y, int w, int h, const char* text)
     : Fl_Button(x, y, w, h, nullptr) {
     copy_label(text);
@@ -27,14 +22,14 @@ void BwccCheck::draw() {
     fl_rectf(x(), y(), w(), h());
 
     const int sx = x();
-    const int sy = y() + (h() - Square) / 2;
-    fl_color(FL_WHITE);
-    fl_rectf(sx, sy, Square, Square);
+    const int sy = y() + (h() - look::MarkSize) / 2;
+    fl_color(bwcc::Light());
+    fl_rectf(sx, sy, look::MarkSize, look::MarkSize);
     fl_color(bwcc::Shadow());
-    fl_xyline(sx, sy, sx + Square - 1);
-    fl_yxline(sx, sy, sy + Square - 1);
+    fl_xyline(sx, sy, sx + look::MarkSize - 1);
+    fl_yxline(sx, sy, sy + look::MarkSize - 1);
     fl_color(FL_BLACK);
-    fl_rect(sx + 1, sy + 1, Square - 1, Square - 1);
+    fl_rect(sx + 1, sy + 1, look::MarkSize - 1, look::MarkSize - 1);
     if (value()) {
         // A tick of two strokes, three pixels thick.
         for (int t = 0; t < 3; ++t) {
@@ -43,15 +38,15 @@ void BwccCheck::draw() {
         }
     }
 
-    const int tx = sx + Square + TextGap;
+    const int tx = sx + look::MarkSize + look::MarkTextGap;
     int tw = 0, th = 0;
     fl_font(labelfont(), labelsize());
     fl_measure(label(), tw, th, 0);
     fl_color(active_r() ? FL_BLACK : bwcc::Shadow());
-    fl_draw(label(), tx, y(), w() - Square - TextGap, h(), FL_ALIGN_LEFT | FL_ALIGN_CLIP, nullptr,
-            0);
+    fl_draw(label(), tx, y(), w() - look::MarkSize - look::MarkTextGap, h(),
+            FL_ALIGN_LEFT | FL_ALIGN_CLIP, nullptr, 0);
     if (Fl::focus() == this)
-        bwcc::DrawFocusRing(tx - 2, y() + (h() - th) / 2 - 1, tw + 4, th + 2);
+        bwcc::DrawTextFocusRing(tx, y() + (h() - th) / 2, tw, th);
 }
 
 } // namespace kronvel

@@ -11,4 +11,9 @@ void DrawFocusRing(int x, int y, int w, int h) {
     fl_line_style(0);
 }
 
+void DrawTextFocusRing(int x, int y, int w, int h) {
+    DrawFocusRing(x - look::FocusRingMarginX, y - look::FocusRingMarginY,
+                  w + 2 * look::FocusRingMarginX, h + 2 * look::FocusRingMarginY);
+}
+
 } // namespace kronvel::bwcc

@@ -1,19 +1,20 @@
 #pragma once
 // Internal: the colours and the text face that every dialog control of ours shares.
 #include "platform/x11/desktop/font.h"
+#include "platform/x11/desktop/look_colours.h"
 
 #include <FL/Enumerations.H>
 
 namespace kronvel::bwcc {
 
 inline Fl_Color Face() {
-    return fl_rgb_color(192, 192, 192);
+    return FlColour(look::Face);
 }
 inline Fl_Color Shadow() {
-    return fl_rgb_color(128, 128, 128);
+    return FlColour(look::Shadow);
 }
 inline Fl_Color Light() {
-    return FL_WHITE;
+    return FlColour(look::Light);
 }
 
 inline Fl_Font TextFont() {
@@ -21,7 +22,9 @@ inline Fl_Font TextFont() {
 }
 inline constexpr Fl_Fontsize TextSize = SystemFontSize;
 
-// The dotted ring of the control that has the keyboard.
+// The dotted ring of the control that has the keyboard, around a box, or around a text of this
+// size at this place.
 void DrawFocusRing(int x, int y, int w, int h);
+void DrawTextFocusRing(int x, int y, int w, int h);
 
 } // namespace kronvel::bwcc

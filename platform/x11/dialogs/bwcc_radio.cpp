@@ -8,11 +8,6 @@
 
 namespace kronvel {
 
-namespace {
-constexpr int Diamond = 12;
-constexpr int TextGap = 5;
-} // namespace
-
 BwccRadio::BwccRadio(int x, int y, int w, int h, const char* text, int group)
     : Fl_Button(x, y, w, h, nullptr), group(group) {
     copy_label(text);
@@ -62,10 +57,10 @@ void BwccRadio::draw() {
     fl_color(bwcc::Face());
     fl_rectf(x(), y(), w(), h());
 
-    const int r = Diamond / 2;
+    const int r = look::MarkSize / 2;
     const int cx = x() + r;
     const int cy = y() + h() / 2;
-    fl_color(FL_WHITE);
+    fl_color(bwcc::Light());
     fl_polygon(cx, cy - r, cx + r, cy, cx, cy + r, cx - r, cy);
     fl_color(FL_BLACK);
     fl_loop(cx, cy - r, cx + r, cy, cx, cy + r, cx - r, cy);
@@ -74,15 +69,15 @@ void BwccRadio::draw() {
         fl_polygon(cx, cy - r + 3, cx + r - 3, cy, cx, cy + r - 3, cx - r + 3, cy);
     }
 
-    const int tx = x() + Diamond + TextGap;
+    const int tx = x() + look::MarkSize + look::MarkTextGap;
     int tw = 0, th = 0;
     fl_font(labelfont(), labelsize());
     fl_measure(label(), tw, th, 0);
     fl_color(active_r() ? FL_BLACK : bwcc::Shadow());
-    fl_draw(label(), tx, y(), w() - Diamond - TextGap, h(), FL_ALIGN_LEFT | FL_ALIGN_CLIP, nullptr,
-            0);
+    fl_draw(label(), tx, y(), w() - look::MarkSize - look::MarkTextGap, h(),
+            FL_ALIGN_LEFT | FL_ALIGN_CLIP, nullptr, 0);
     if (Fl::focus() == this)
-        bwcc::DrawFocusRing(tx - 2, y() + (h() - th) / 2 - 1, tw + 4, th + 2);
+        bwcc::DrawTextFocusRing(tx, y() + (h() - th) / 2, tw, th);
 }
 
 } // namespace kronvel

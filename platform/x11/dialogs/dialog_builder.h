@@ -1,5 +1,6 @@
 #pragma once
 // Internal: turns the control table of a dialog template into widgets of our look.
+#include "platform/look.h"
 #include "platform/resources.h"
 
 #include <FL/Fl_Widget.H>
@@ -10,9 +11,9 @@
 
 namespace kronvel {
 
-// The system font's base units make one dialog unit 2 pixels across and 2 down.
+// The look's dialog unit.
 constexpr int DialogUnitsToPixels(int units) {
-    return units * 2;
+    return units * look::PixelsPerDialogUnit;
 }
 
 struct BuiltControl {

@@ -30,7 +30,9 @@ void DialogPushButton::draw() {
     const int shift = value() ? 1 : 0;
     fl_draw(label(), bx + shift, by + shift, bw, bh, FL_ALIGN_CENTER | FL_ALIGN_CLIP, nullptr, 0);
     if (Fl::focus() == this)
-        bwcc::DrawFocusRing(bx + 3, by + 3, bw - 6, bh - 6);
+        bwcc::DrawFocusRing(bx + look::PushButtonFocusInset, by + look::PushButtonFocusInset,
+                            bw - 2 * look::PushButtonFocusInset,
+                            bh - 2 * look::PushButtonFocusInset);
 }
 
 } // namespace kronvel
