@@ -6,7 +6,7 @@
 
 namespace kronvel {
 
-void BarWindow::WMTimer(Message&) {
+void BarWindow::WMTimer() {
     RefreshLine();
 }
 

@@ -20,7 +20,7 @@ BarWindow::BarWindow(Window* parent, std::string_view title) : Window(parent, ti
     new Button(this, SetupButtonId, "", 329, 2, 10, 10, false);
     new Button(this, CloseButtonId, "", 349, 2, 10, 10, false);
 
-    OnMessage(WM_TIMER, [this](Message& message) { WMTimer(message); });
+    OnMessage(WM_TIMER, [this](Message&) { WMTimer(); });
     OnMessage(WM_LBUTTONDOWN, [this](Message& message) { WMLButtonDown(message); });
     OnMessage(WM_MOUSEMOVE, [this](Message& message) { WMMouseMove(message); });
     OnMessage(WM_LBUTTONUP, [this](Message& message) { WMLButtonUp(message); });
@@ -47,9 +47,7 @@ void BarWindow::PrepareBar() {
     Window::Prepare(); // the button windows exist by now
     SetTimer(HWindow, BarTimerId, BarTimerPeriod);
     StartDir = GetCurrentDirectory();
-    FillDefaults(ProgramSettings, StartDir, SystemPathStyle(), FittingPath);
-    ProgramSettings.WindowX = 4;
-    ProgramSettings.WindowY = 4;
+    FillDefaults(ProgramSettings, StartDir, SystemPathStyle(), FittingPath); // (4, 4) too
     Status = StatusState{};
     Player.WaveSearchStarted = false;
     Dragging = false;
@@ -57,8 +55,7 @@ void BarWindow::PrepareBar() {
     Attr.X = ProgramSettings.WindowX;
     Attr.Y = ProgramSettings.WindowY;
     MoveWindow(HWindow, Attr.X, Attr.Y, BarWidth, BarHeight, true);
-    Message tick{HWindow, WM_TIMER, BarTimerId, 0};
-    WMTimer(tick);
+    WMTimer(); // as a tick would
     PrepareBarDone = true;
 }
 

@@ -28,12 +28,12 @@ class BarWindow : public Window, public PassCalls {
     ~BarWindow() override;
 
     void PlayWave() override;
-    virtual void CloseWave();
-    virtual void RefreshLine();
-    virtual void DrawFrame();
+    void CloseWave();
+    void RefreshLine();
+    void DrawFrame();
     void DrawLine() override;
-    virtual void LoadSettings();
-    virtual void SaveSettings();
+    void LoadSettings();
+    void SaveSettings();
 
     std::string StartDir;
     StatusState Status;
@@ -55,7 +55,7 @@ class BarWindow : public Window, public PassCalls {
     void PrepareBar();
     void PaintBar(HDC dc);
 
-    void WMTimer(Message& message);
+    void WMTimer();
     void WMLButtonDown(Message& message);
     void WMMouseMove(Message& message);
     void WMLButtonUp(Message& message);

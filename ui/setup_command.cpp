@@ -37,8 +37,7 @@ void BarWindow::SetupCommand() {
     if (interval == 0 || interval == 1)
         std::memcpy(ProgramSettings.IntervalText, "2", 2);
     ForceNextPass(Status);
-    Message tick{HWindow, WM_TIMER, BarTimerId, 0};
-    WMTimer(tick);
+    WMTimer(); // as a tick would
     SaveSettings();
 }
 
