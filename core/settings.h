@@ -1,5 +1,7 @@
 #pragma once
 // The one settings record: what the user configures and what survives a restart.
+#include "core/path_style.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -25,9 +27,6 @@ struct Settings {
     int16_t WindowX;
     int16_t WindowY;
 };
-
-// How a path is written: "/" on Posix systems; drive letters, "\" and "/" on Windows.
-enum class PathStyle { Posix, Dos };
 
 // A path in a form of the same file that has at most `bytes` bytes, where the system has one;
 // else the path itself.

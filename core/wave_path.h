@@ -1,5 +1,5 @@
 #pragma once
-#include "core/settings.h"
+#include "core/path_style.h"
 
 #include <string>
 #include <string_view>

@@ -1,6 +1,12 @@
 #pragma once
 // The current directory and directory listings.
-#include "core/settings.h"
+//
+// The current directory is the program's one piece of shared path state, and these rely on it:
+// ChangeDirectory's relative texts, FindFirstEntry's pattern, a relative name given to the files
+// of files.h (FindFile looks there first) or to the wave device's open (mci.h), and File Open,
+// which lists it and makes each directory the user opens current (file_dialog.h). A listing,
+// once begun, goes on where it began whatever becomes current.
+#include "core/path_style.h"
 
 #include <cstdint>
 #include <memory>

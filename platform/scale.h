@@ -1,7 +1,7 @@
 #pragma once
-// The desktop's scale as the whole factor by which the design's pixels are enlarged: each design
-// pixel becomes an N x N block of screen pixels. The backends read the desktop's dots per inch
-// their own way; the factor is the same on both.
+// Internal: the desktop's scale as the whole factor by which the design's pixels are enlarged:
+// each design pixel becomes an N x N block of screen pixels. The backends read the desktop's dots
+// per inch their own way; the factor is the same on both.
 
 namespace kronvel {
 

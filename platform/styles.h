@@ -17,7 +17,6 @@ inline constexpr uint32_t DS_MODALFRAME = 0x0080;
 inline constexpr uint32_t BS_PUSHBUTTON = 0x0000;
 inline constexpr uint32_t BS_DEFPUSHBUTTON = 0x0001;
 inline constexpr uint32_t BS_AUTOCHECKBOX = 0x0003;
-inline constexpr uint32_t BS_GROUPBOX = 0x0007;
 inline constexpr uint32_t BS_AUTORADIOBUTTON = 0x0009;
 inline constexpr uint32_t BBS_BITMAP = 0x8000; // a "BorBtn" that shows its bitmaps
 inline constexpr uint32_t BSS_GROUP = 0x0001;  // "BorShade": engraved group box
@@ -25,7 +24,6 @@ inline constexpr uint32_t BSS_HDIP = 0x0002;   // "BorShade": horizontal divider
 inline constexpr uint32_t BSS_VDIP = 0x0003;   // "BorShade": vertical divider
 
 inline constexpr uint32_t ES_LEFT = 0x0000;
-inline constexpr uint32_t ES_AUTOHSCROLL = 0x0080;
 inline constexpr uint32_t SS_LEFT = 0x0000;
 inline constexpr uint32_t SS_CENTER = 0x0001;
 

@@ -1,5 +1,6 @@
 #pragma once
-// The system's error numbers as DOS numbered them, so that a report means the same everywhere.
+// Internal: the system's error numbers as DOS numbered them, so that a report means the same
+// everywhere.
 
 namespace kronvel {
 

@@ -1,6 +1,6 @@
 #pragma once
-// The system's error numbers as DOS numbered them, so that a report means the same everywhere.
-// The system keeps the DOS numbers for the errors DOS had; only a few differ.
+// Internal: the system's error numbers as DOS numbered them, so that a report means the same
+// everywhere. The system keeps the DOS numbers for the errors DOS had; only a few differ.
 
 namespace kronvel {
 

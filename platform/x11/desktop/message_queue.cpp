@@ -83,9 +83,6 @@ void WatchPostedMessages() {
     WakePipe::Instance().Watch();
 }
 
-bool QuitPosted() {
-    return quitPosted;
-}
 int PostedQuitCode() {
     return quitCode;
 }
@@ -115,10 +112,10 @@ void PostQuitMessage(int exitCode) {
 
 bool PumpMessages(double seconds) {
     WatchPostedMessages();
-    if (!QuitPosted()) {
+    if (!quitPosted) {
         Fl::wait(seconds);
     }
-    return !QuitPosted();
+    return !quitPosted;
 }
 
 } // namespace kronvel

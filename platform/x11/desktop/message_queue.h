@@ -11,7 +11,6 @@ void WatchPostedMessages();
 // From now on no loop takes a posted message; they stay queued.
 void StopTakingPostedMessages();
 
-bool QuitPosted();
 int PostedQuitCode();
 // A new application starts without a quit message.
 void ResetQuitState();

@@ -1,5 +1,5 @@
 #pragma once
-// The open wave devices, by identifier. Used from the user-interface thread only.
+// Internal: the open wave devices, by identifier. Used from the user-interface thread only.
 #include "platform/handles.h"
 #include "platform/x11/sound/player_process.h"
 
