@@ -23,8 +23,10 @@ struct Widgets {
     std::unordered_map<HWND, Fl_Widget*> table;
 };
 
+// Never destroyed: a run-time error stop ends the program with its windows still open, and
+// their widgets stay held here to the end.
 Widgets& TheWidgets() {
-    static Widgets widgets;
+    static Widgets& widgets = *new Widgets;
     return widgets;
 }
 
