@@ -4,7 +4,7 @@
 #include "tests/platform/contract/accented_text.h"
 #include "tests/platform/contract/dialog_file_open_fixture.h"
 #include "tests/platform/win32/dialog_user.h"
-#include "tests/support/dialog_driver.h"
+#include "tests/support/user_thread.h"
 
 #include <gtest/gtest.h>
 
@@ -22,10 +22,10 @@ namespace {
 
 namespace fs = std::filesystem;
 using test::Accents;
-using test::User;
-using test::Wide;
+using test::DialogUser;
+using test::Key;
 
-constexpr const wchar_t* Caption = L"File Open";
+constexpr const char* Caption = "File Open";
 
 std::wstring TextOf(::HWND window) {
     wchar_t text[512] = {};
@@ -58,8 +58,8 @@ class FileOpenDialog : public test::FileOpenFixture {
     }
 
     // Runs the dialog over a buffer holding "*.wav" while `part` plays the user.
-    int Run(const test::Part& part, std::size_t fit = 79) {
-        test::Driver user([&] { test::Play(Caption, part); });
+    int Run(const test::UserPart& part, std::size_t fit = 79) {
+        test::UserThread user([&] { test::Play(Caption, part); });
         return ExecFileOpenDialog(nullptr, name, fit);
     }
 };
@@ -96,18 +96,19 @@ std::string Lower(std::string text) {
     return text;
 }
 
-void Enter(const User& user, const std::string& typed) {
-    user.Type(Wide(typed));
-    user.Keys({VK_RETURN});
+void Enter(const DialogUser& user, const std::string& typed) {
+    user.Type(typed);
+    user.Press({Key::Return});
 }
 
 TEST_F(FileOpenDialog, ListsTheCurrentDirectoryWithThePattern) {
     std::wstring types;
     std::vector<std::wstring> listed;
-    EXPECT_EQ(Run([&](const User& user) {
-                  types = TextOf(Descendant(user.Window(), FileTypes, L"ComboBox"));
-                  listed = Listed(Descendant(user.Window(), FileList, L"SysListView32"));
-                  user.Keys({VK_ESCAPE});
+    EXPECT_EQ(Run([&](const DialogUser& user) {
+                  const ::HWND window = test::NativeWindow(user);
+                  types = TextOf(Descendant(window, FileTypes, L"ComboBox"));
+                  listed = Listed(Descendant(window, FileList, L"SysListView32"));
+                  user.Press({Key::Escape});
               }),
               IDCANCEL);
     EXPECT_EQ(types, L"*.wav");
@@ -124,7 +125,7 @@ class ChosenName : public FileOpenDialog, public testing::WithParamInterface<Nam
 // The full path in lower case, ".wav" added to a name without an extension, whether the file is
 // there or not.
 TEST_P(ChosenName, GivesTheFullPathInLowerCase) {
-    EXPECT_EQ(Run([](const User& user) { Enter(user, GetParam().Typed); }), IDOK);
+    EXPECT_EQ(Run([](const DialogUser& user) { Enter(user, GetParam().Typed); }), IDOK);
     EXPECT_EQ(Name(), Lower(root.string()) + "\\" + GetParam().Chosen);
 }
 
@@ -135,7 +136,7 @@ INSTANTIATE_TEST_SUITE_P(Dialog, ChosenName,
                                          NameCase{"Quail", "quail.wav"}));
 
 TEST_F(FileOpenDialog, OpenedDirectoryBecomesCurrentAndHoldsTheChoice) {
-    EXPECT_EQ(Run([](const User& user) {
+    EXPECT_EQ(Run([](const DialogUser& user) {
                   Enter(user, "Sub");
                   Enter(user, "Low");
               }),
@@ -145,9 +146,9 @@ TEST_F(FileOpenDialog, OpenedDirectoryBecomesCurrentAndHoldsTheChoice) {
 }
 
 TEST_F(FileOpenDialog, CancelLeavesTheBufferButNotTheDirectory) {
-    EXPECT_EQ(Run([](const User& user) {
+    EXPECT_EQ(Run([](const DialogUser& user) {
                   Enter(user, "Sub");
-                  user.Keys({VK_ESCAPE});
+                  user.Press({Key::Escape});
               }),
               IDCANCEL);
     EXPECT_EQ(Name(), "*.wav");
@@ -155,7 +156,7 @@ TEST_F(FileOpenDialog, CancelLeavesTheBufferButNotTheDirectory) {
 }
 
 TEST_F(FileOpenDialog, CancelWithoutOpeningLeavesTheDirectory) {
-    EXPECT_EQ(Run([](const User& user) { user.Keys({VK_ESCAPE}); }), IDCANCEL);
+    EXPECT_EQ(Run([](const DialogUser& user) { user.Press({Key::Escape}); }), IDCANCEL);
     EXPECT_EQ(Name(), "*.wav");
     EXPECT_EQ(fs::current_path(), root);
 }
@@ -169,7 +170,8 @@ TEST_F(FileOpenDialog, PathLongerThanTheRoomComesInItsShortForm) {
     for (const char* file : {"bell", "quail"}) {
         SCOPED_TRACE(file);
         fs::current_path(root);
-        EXPECT_EQ(Run([&](const User& user) { Enter(user, folder + "\\" + file); }, 67), IDOK);
+        EXPECT_EQ(Run([&](const DialogUser& user) { Enter(user, folder + "\\" + file); }, 67),
+                  IDOK);
         EXPECT_LE(Name().size(), 67u) << Name();
         EXPECT_EQ(Name(), Lower(Name()));
         EXPECT_TRUE(Name().ends_with(std::string("\\") + file + ".wav")) << Name();
@@ -190,7 +192,7 @@ TEST_F(FileOpenDialog, PathIsCutTo79BytesAndNeverInsideACharacter) {
     } cases[] = {{std::string(90, 'x'), 79}, {accented, 78}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Typed);
-        EXPECT_EQ(Run([&c](const User& user) { Enter(user, c.Typed); }), IDOK);
+        EXPECT_EQ(Run([&c](const DialogUser& user) { Enter(user, c.Typed); }), IDOK);
         EXPECT_EQ(Name(), (directory + c.Typed).substr(0, c.Kept));
         std::strcpy(name, "*.wav");
     }
