@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <iterator>
 #include <thread>
 #include <vector>
 
@@ -38,36 +39,14 @@ INPUT KeyInput(WORD code, bool up) {
     return input;
 }
 
+// In the order of Key.
+constexpr WORD VirtualKeys[] = {VK_RETURN, VK_ESCAPE, VK_TAB,    VK_SPACE, VK_END,
+                                VK_HOME,   VK_RIGHT,  'C',       'V',      'Y',
+                                'N',       VK_SHIFT,  VK_CONTROL};
+static_assert(std::size(VirtualKeys) == std::size_t(Key::Control) + 1);
+
 WORD VirtualKey(Key key) {
-    switch (key) {
-    case Key::Return:
-        return VK_RETURN;
-    case Key::Escape:
-        return VK_ESCAPE;
-    case Key::Tab:
-        return VK_TAB;
-    case Key::Space:
-        return VK_SPACE;
-    case Key::End:
-        return VK_END;
-    case Key::Home:
-        return VK_HOME;
-    case Key::Right:
-        return VK_RIGHT;
-    case Key::C:
-        return 'C';
-    case Key::V:
-        return 'V';
-    case Key::Y:
-        return 'Y';
-    case Key::N:
-        return 'N';
-    case Key::Shift:
-        return VK_SHIFT;
-    case Key::Control:
-        return VK_CONTROL;
-    }
-    return 0;
+    return VirtualKeys[std::size_t(key)];
 }
 
 INPUT MouseInput(DWORD flags, LONG dx = 0, LONG dy = 0) {

@@ -6,39 +6,18 @@
 
 #include <gtest/gtest.h>
 
+#include <iterator>
+
 namespace kronvel::test {
 namespace {
 
+// xdotool's names of the keys, in the order of Key.
+constexpr const char* KeyNames[] = {"Return", "Escape", "Tab", "space", "End",   "Home", "Right",
+                                    "c",      "v",      "y",   "n",     "shift", "ctrl"};
+static_assert(std::size(KeyNames) == std::size_t(Key::Control) + 1);
+
 std::string NameOf(Key key) {
-    switch (key) {
-    case Key::Return:
-        return "Return";
-    case Key::Escape:
-        return "Escape";
-    case Key::Tab:
-        return "Tab";
-    case Key::Space:
-        return "space";
-    case Key::End:
-        return "End";
-    case Key::Home:
-        return "Home";
-    case Key::Right:
-        return "Right";
-    case Key::C:
-        return "c";
-    case Key::V:
-        return "v";
-    case Key::Y:
-        return "y";
-    case Key::N:
-        return "n";
-    case Key::Shift:
-        return "shift";
-    case Key::Control:
-        return "ctrl";
-    }
-    return "";
+    return KeyNames[std::size_t(key)];
 }
 
 XWindow XWindowOf(const DialogUser& user) {

@@ -15,13 +15,10 @@
 #include <string>
 #include <vector>
 
-namespace kronvel {
+namespace kronvel::test {
 namespace {
 
 namespace fs = std::filesystem;
-using test::DialogUser;
-using test::FileOpenDialog;
-using test::Key;
 
 std::wstring TextOf(::HWND window) {
     wchar_t text[512] = {};
@@ -112,4 +109,4 @@ TEST_F(FileOpenDialog, PathLongerThanTheRoomComesInItsShortForm) {
 }
 
 } // namespace
-} // namespace kronvel
+} // namespace kronvel::test

@@ -13,13 +13,10 @@
 #include <string>
 #include <vector>
 
-namespace kronvel {
+namespace kronvel::test {
 namespace {
 
 namespace fs = std::filesystem;
-using test::DialogUser;
-using test::FileOpenDialog;
-using test::Key;
 
 // Typed key by key at a hand's pace and chosen with Enter, each beside a listed name that begins
 // like it: the choice is what was typed.
@@ -85,4 +82,4 @@ TEST_F(FileOpenDialog, OkButtonTakesATypedNameInTheListedDirectory) {
 }
 
 } // namespace
-} // namespace kronvel
+} // namespace kronvel::test
