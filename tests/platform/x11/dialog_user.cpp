@@ -16,7 +16,7 @@ constexpr const char* KeyNames[] = {"Return", "Escape", "Tab", "space", "End",  
                                     "c",      "v",      "y",   "n",     "shift", "ctrl"};
 static_assert(std::size(KeyNames) == std::size_t(Key::Control) + 1);
 
-std::string NameOf(Key key) {
+const char* NameOf(Key key) {
     return KeyNames[std::size_t(key)];
 }
 
@@ -28,10 +28,13 @@ XWindow XWindowOf(const DialogUser& user) {
 
 void DialogUser::Press(const std::vector<Stroke>& keys) const {
     std::string names;
-    for (const Stroke& stroke : keys)
-        names += (names.empty() ? "" : " ") +
-                 (stroke.Held ? NameOf(*stroke.Held) + "+" : std::string()) +
-                 NameOf(stroke.Pressed);
+    for (const Stroke& stroke : keys) {
+        if (!names.empty())
+            names += ' ';
+        if (stroke.Held)
+            names.append(NameOf(*stroke.Held)).append("+");
+        names.append(NameOf(stroke.Pressed));
+    }
     if (!test::Press(names))
         ADD_FAILURE() << "xdotool could not press " << names;
 }

@@ -8,6 +8,7 @@
 #include "platform/styles.h"
 #include "platform/timer.h"
 #include "platform/window.h"
+#include "tests/platform/contract/bar_drags.h"
 #include "tests/platform/contract/desktop_window_fixture.h"
 #include "tests/platform/contract/mouse_reports.h"
 #include "tests/support/x_user.h"
@@ -64,32 +65,19 @@ TEST_F(X11DesktopWindow, APopupSitsExactlyWhereItIsPutAlsoOffTheScreen) {
     EXPECT_EQ(test::Property(window, "_NET_WM_ICON").size(), (2 + 16 * 16) * sizeof(long));
 }
 
+// Each drag a flick: press, one motion and release in one go.
 TEST_F(X11DesktopWindow, AReleaseRightBehindTheLastMotionStillMovesTheWindowFirst) {
     const auto bar = ShowBar("Flick", 300, 900);
     const XWindow window = Shown("Flick");
-    std::vector<Heard> heard;
-    test::BarDrag drag(*bar, heard);
-    auto at = [&](int x, int y) { return PumpUntil([&] { return At(window, x, y); }); };
-    // A flick that stays over the window, and one that leaves it under capture.
-    const struct {
-        bool capture;
-        int toX, toY;
-    } flicks[] = {{false, 360, 908}, {true, 410, 955}};
-    for (const auto flick : flicks) {
-        SCOPED_TRACE(flick.capture ? "captured" : "not captured");
-        MoveWindow(bar->HWindow, 300, 900, 370, 23, true);
-        ASSERT_TRUE(at(300, 900));
-        heard.clear();
-        drag.Capture = flick.capture;
-        ASSERT_TRUE(Xdotool("mousemove 310 905 mousedown 1 mousemove " + std::to_string(flick.toX) +
-                            " " + std::to_string(flick.toY) + " mouseup 1"));
-        ASSERT_TRUE(PumpUntil([&] {
-            return WasHeard(heard, {WM_LBUTTONUP, 10, 5});
-        })) << testing::PrintToString(heard);
-        EXPECT_EQ(bar->Attr.X, flick.toX - 10);
-        EXPECT_EQ(bar->Attr.Y, flick.toY - 5);
-        EXPECT_TRUE(at(flick.toX - 10, flick.toY - 5));
-    }
+    test::ExpectEachDragMovesTheBar(
+        *bar,
+        [&](const test::Drag& to, const test::BarDrag&) {
+            ASSERT_TRUE(PumpUntil([&] { return At(window, 300, 900); }));
+            ASSERT_TRUE(Xdotool("mousemove 310 905 mousedown 1 mousemove " +
+                                std::to_string(to.ToX) + " " + std::to_string(to.ToY) +
+                                " mouseup 1"));
+        },
+        [&](int x, int y) { return At(window, x, y); });
 }
 
 // A dragged window moves under the pointer, and the server reports the pointer entering it right
