@@ -118,14 +118,14 @@ TEST_F(SimulatedDay, ChimesEveryQuarterHourOnceAndStaysTheSame) {
     std::vector<double> chimes;
     ProcessMemory idle;           // the last figures half a minute before the first chime
     std::map<int, Sample> hourly; // seven past each hour from the first chime on, when none plays
-    std::vector<Image> lines;
+    std::vector<Picture> lines;
     double nextLine = 0;
     for (double now = simulated(Clock::now()); now < end; now = simulated(Clock::now())) {
         ASSERT_TRUE(Bar->Running()) << Bar->StandardError();
         for (const auto moment : audio.NewOpens())
             chimes.push_back(simulated(moment));
         if (now >= nextLine) {
-            lines.push_back(Screenshot(line));
+            lines.push_back(ReadScreen(line));
             nextLine = now + 90;
         }
         const int hour = int(now) / 3600;

@@ -9,11 +9,11 @@
 
 namespace kronvel::e2e {
 
-inline constexpr Pixel Black{0, 0, 0}, DarkGrey{100, 100, 100}, White{255, 255, 255},
+inline constexpr Rgb Black{0, 0, 0}, DarkGrey{100, 100, 100}, White{255, 255, 255},
     LightGrey{192, 192, 192}, Red{255, 0, 0};
 
 // Every pixel of the bar outside the buttons and the text, by its place in the bar.
-inline std::optional<Pixel> ExpectedBarPixel(int x, int y) {
+inline std::optional<Rgb> ExpectedBarPixel(int x, int y) {
     const bool inButton =
         y >= 2 && y <= 18 &&
         ((x >= 309 && x <= 325) || (x >= 329 && x <= 345) || (x >= 349 && x <= 365));
@@ -35,25 +35,25 @@ inline std::optional<Pixel> ExpectedBarPixel(int x, int y) {
 
 // Whether the panel of the bar at its first place, (4, 4), shows any of the line.
 inline bool PanelHasText() {
-    const Image panel = Screenshot({4 + 5, 4 + 3, 300, 16});
-    for (const Pixel& pixel : panel.Pixels)
+    const Picture panel = ReadScreen({4 + 5, 4 + 3, 300, 16});
+    for (const Rgb& pixel : panel.Pixels)
         if (pixel != LightGrey)
             return true;
     return false;
 }
 
 // The bar at `place` once its first paint, which follows the show, has drawn the border.
-inline Image WaitForDrawnBar(const Geometry& place) {
-    Image bar;
+inline Picture WaitForDrawnBar(const Geometry& place) {
+    Picture bar;
     WaitUntil(Patience, [&] {
-        bar = Screenshot(place);
+        bar = ReadScreen(place);
         return bar.W == 370 && bar.At(0, 0) == Black && bar.At(369, 22) == Black &&
                bar.At(4, 20) == DarkGrey;
     });
     return bar;
 }
 
-inline void ExpectTheDrawnBar(const Image& bar) {
+inline void ExpectTheDrawnBar(const Picture& bar) {
     ASSERT_EQ(bar.W, 370);
     ASSERT_EQ(bar.H, 23);
     int wrong = 0;

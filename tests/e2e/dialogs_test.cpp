@@ -84,7 +84,7 @@ TEST_F(Dialogs, BrowsePicksTheChimeFileAndCancelKeepsThePath) {
         const std::string files = OpenFileOpen(setup);
         ASSERT_FALSE(files.empty());
         if (pick) // the listing's second row, under "../"
-            Shell("xdotool mousemove --window " + files + " 40 74 click --repeat 2 1");
+            ClickInWindow(files, 40, 74, 2);
         else
             PressKeys(files, "Escape");
         ASSERT_TRUE(WaitForWindowGone(FileOpenName));

@@ -1,5 +1,4 @@
 #include "tests/e2e/e2e_support.h"
-#include "tests/support/typing_pace.h"
 
 #include <algorithm>
 #include <chrono>
@@ -21,28 +20,6 @@ namespace kronvel::e2e {
 namespace {
 
 namespace fs = std::filesystem;
-
-std::string Quoted(const std::string& text) {
-    std::string quoted = "'";
-    for (const char c : text)
-        quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
-    return quoted + "'";
-}
-
-// xdotool matches names as regular expressions; ours must match only themselves.
-std::string ExactName(const std::string& name) {
-    std::string pattern = "^";
-    for (const char c : name) {
-        if (std::string_view("\\^$.|?*+()[]{}").find(c) != std::string_view::npos)
-            pattern += '\\';
-        pattern += c;
-    }
-    return Quoted(pattern + "$");
-}
-
-std::string Number(double seconds) {
-    return std::to_string(int(seconds + 0.999));
-}
 
 constexpr const char* AudioFileName = "audio.raw";
 
@@ -246,140 +223,6 @@ OpenboxDisplay::~OpenboxDisplay() {
         setenv("DISPLAY", outerDisplay.c_str(), 1);
 }
 
-std::string Shell(const std::string& command, int* status) {
-    std::string output;
-    FILE* pipe = popen(command.c_str(), "r");
-    char buffer[4096];
-    std::size_t count;
-    while ((count = fread(buffer, 1, sizeof buffer, pipe)) > 0)
-        output.append(buffer, count);
-    const int result = pclose(pipe);
-    if (status)
-        *status = WIFEXITED(result) ? WEXITSTATUS(result) : -1;
-    return output;
-}
-
-std::string WaitForWindow(const std::string& name, double seconds) {
-    const std::string found =
-        Shell("timeout " + Number(seconds) + " xdotool search --sync --onlyvisible --name " +
-              ExactName(name) + " 2>/dev/null");
-    return found.substr(0, found.find('\n'));
-}
-
-std::string WaitForAnyWindow(const std::string& name, double seconds) {
-    const std::string found =
-        Shell("timeout " + Number(seconds) + " xdotool search --sync --name " + ExactName(name) +
-              " 2>/dev/null");
-    return found.substr(0, found.find('\n'));
-}
-
-bool WindowVisible(const std::string& name) {
-    int status = 0;
-    Shell("xdotool search --onlyvisible --name " + ExactName(name) + " 2>/dev/null", &status);
-    return status == 0;
-}
-
-std::vector<std::string> VisibleWindows(const std::string& name) {
-    std::istringstream lines(
-        Shell("xdotool search --onlyvisible --name " + ExactName(name) + " 2>/dev/null"));
-    std::vector<std::string> windows;
-    for (std::string line; std::getline(lines, line);)
-        windows.push_back(line);
-    return windows;
-}
-
-bool WaitForWindowGone(const std::string& name, double seconds) {
-    return WaitUntil(seconds, [&] { return !WindowVisible(name); });
-}
-
-Geometry WindowGeometry(const std::string& window) {
-    std::istringstream lines(Shell("xdotool getwindowgeometry --shell " + window));
-    Geometry geometry;
-    std::string line;
-    while (std::getline(lines, line)) {
-        const auto equals = line.find('=');
-        if (equals == std::string::npos)
-            continue;
-        const std::string key = line.substr(0, equals);
-        const int value = std::atoi(line.c_str() + equals + 1);
-        if (key == "X")
-            geometry.X = value;
-        else if (key == "Y")
-            geometry.Y = value;
-        else if (key == "WIDTH")
-            geometry.W = value;
-        else if (key == "HEIGHT")
-            geometry.H = value;
-    }
-    return geometry;
-}
-
-// From the pixel beside the point: a pointer already at the point would not move at all, and Wine
-// can lose a click that no motion came before, right after a dialog closed.
-void ClickAt(int screenX, int screenY) {
-    const std::string y = " " + std::to_string(screenY);
-    Shell("xdotool mousemove " + std::to_string(screenX + 1) + y + " mousemove " +
-          std::to_string(screenX) + y + " click 1");
-}
-
-void ClickInWindow(const std::string& window, int x, int y) {
-    const std::string move = " mousemove --window " + window + " ";
-    const std::string row = " " + std::to_string(y);
-    Shell("xdotool" + move + std::to_string(x + 1) + row + move + std::to_string(x) + row +
-          " click 1");
-}
-
-void PressAndMove(int fromX, int fromY, int toX, int toY) {
-    std::string command =
-        "xdotool mousemove " + std::to_string(fromX) + " " + std::to_string(fromY) + " mousedown 1";
-    // Several steps, as a hand moves: each report comes while the bar may still be moving.
-    for (int step = 1; step <= 4; ++step)
-        command += " mousemove " + std::to_string(fromX + (toX - fromX) * step / 4) + " " +
-                   std::to_string(fromY + (toY - fromY) * step / 4);
-    Shell(command);
-}
-
-void ReleaseButton() {
-    Shell("xdotool mouseup 1");
-}
-
-void PressKeys(const std::string& window, const std::string& keys) {
-    Shell("xdotool windowfocus " + window + " key " + keys);
-}
-
-void TypeText(const std::string& window, const std::string& text) {
-    Shell("xdotool windowfocus " + window + " type " + Quoted(text));
-}
-
-void TypeByHand(const std::string& window, const std::string& text) {
-    Shell("xdotool windowfocus " + window + " " + test::TypeByHandCommand + Quoted(text));
-}
-
-void SendCloseRequest(const std::string& window) {
-    Shell(std::string(KRONVEL_CLOSE_REQUEST_TOOL) + " " + window);
-}
-
-void AskWindowManagerToClose(const std::string& window) {
-    Shell(std::string(KRONVEL_CLOSE_REQUEST_TOOL) + " --window-manager " + window);
-}
-
-Image Screenshot(const Geometry& area) {
-    const std::string ppm = Shell("import -silent -window root -crop " + std::to_string(area.W) +
-                                  "x" + std::to_string(area.H) + "+" + std::to_string(area.X) +
-                                  "+" + std::to_string(area.Y) + " +repage -depth 8 ppm:-");
-    std::istringstream in(ppm);
-    std::string magic;
-    int maximum = 0;
-    Image image;
-    in >> magic >> image.W >> image.H >> maximum;
-    in.get();
-    if (magic != "P6" || maximum != 255)
-        return {};
-    image.Pixels.resize(std::size_t(image.W) * image.H);
-    in.read(reinterpret_cast<char*>(image.Pixels.data()), std::streamsize(image.Pixels.size() * 3));
-    return image;
-}
-
 SaveCounter::SaveCounter(const fs::path& directory, const std::string& name) : name(name) {
     watch = inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
     inotify_add_watch(watch, directory.c_str(), IN_MODIFY | IN_CLOSE_WRITE | IN_MOVED_TO);
@@ -483,16 +326,6 @@ bool Holds(const std::vector<uint8_t>& audio, int16_t level) {
         }
     }
     return asShort > 2205 || asFloat > 2205;
-}
-
-bool WaitUntil(double seconds, const std::function<bool()>& done) {
-    const auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
-    while (!done()) {
-        if (std::chrono::steady_clock::now() > end)
-            return false;
-        std::this_thread::sleep_for(std::chrono::milliseconds(20));
-    }
-    return true;
 }
 
 } // namespace kronvel::e2e

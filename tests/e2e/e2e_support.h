@@ -1,6 +1,9 @@
 #pragma once
 // The real program as a user starts it: its own process in a fresh directory, found and driven
-// on the test's display with xdotool, its screen read back with ImageMagick.
+// on the test's display as the user at an X display does.
+#include "tests/support/shell.h"
+#include "tests/support/x_user.h"
+
 #include <chrono>
 #include <cstdint>
 #include <filesystem>
@@ -11,7 +14,7 @@
 
 namespace kronvel::e2e {
 
-inline constexpr double Patience = 30; // seconds any awaited condition may take
+using namespace kronvel::test;
 
 // A fresh directory, removed with everything in it at the end.
 class TempDir {
@@ -104,52 +107,6 @@ class OpenboxDisplay {
     bool managed = false;
 };
 
-struct Geometry {
-    int X = 0, Y = 0, W = 0, H = 0;
-};
-
-// Runs a shell command; its standard output, and its exit status in `status` when given.
-std::string Shell(const std::string& command, int* status = nullptr);
-
-// The id of the visible window whose name is exactly `name`; empty when none comes.
-std::string WaitForWindow(const std::string& name, double seconds = Patience);
-// The same, shown or not: Wine leaves the X window of a window wholly off the screen unmapped.
-std::string WaitForAnyWindow(const std::string& name, double seconds = Patience);
-bool WindowVisible(const std::string& name);
-std::vector<std::string> VisibleWindows(const std::string& name);
-bool WaitForWindowGone(const std::string& name, double seconds = Patience);
-Geometry WindowGeometry(const std::string& window);
-
-// Pointer and keys, through the X test extension as a user's own input arrives. A click comes
-// after the pointer moved onto its point, as a hand's does.
-void ClickAt(int screenX, int screenY);
-void ClickInWindow(const std::string& window, int x, int y);
-// The left button pressed at one screen point and moved in a few steps to another, still held.
-void PressAndMove(int fromX, int fromY, int toX, int toY);
-void ReleaseButton();
-void PressKeys(const std::string& window, const std::string& keys);
-void TypeText(const std::string& window, const std::string& text);
-// At a hand's pace, 150 ms a key.
-void TypeByHand(const std::string& window, const std::string& text);
-// WM_DELETE_WINDOW, as a window manager asks a window to close.
-void SendCloseRequest(const std::string& window);
-// The window manager asked to close the window (_NET_CLOSE_WINDOW), as a pager or task bar does.
-void AskWindowManagerToClose(const std::string& window);
-
-struct Pixel {
-    uint8_t R, G, B;
-    bool operator==(const Pixel&) const = default;
-};
-
-struct Image {
-    int W = 0, H = 0;
-    std::vector<Pixel> Pixels;
-    Pixel At(int x, int y) const { return Pixels[std::size_t(y) * W + x]; }
-};
-
-// The screen's pixels in the rectangle, as they show now.
-Image Screenshot(const Geometry& area);
-
 // Counts the saves of one file: each time it is written and closed, or renamed into place.
 class SaveCounter {
   public:
@@ -191,7 +148,5 @@ void WriteLevelWave(const std::filesystem::path& file, int16_t level, double sec
 // At least a tenth of a second of the level at 22050 frames a second, read as 16-bit or as
 // float samples.
 bool Holds(const std::vector<uint8_t>& audio, int16_t level);
-// Polls until `done` holds; false when the bound passes first.
-bool WaitUntil(double seconds, const std::function<bool()>& done);
 
 } // namespace kronvel::e2e

@@ -19,8 +19,8 @@ TEST_F(LifeCycle, FirstStartShowsTheBarAtItsDefaultPlaceAndWritesNothing) {
     EXPECT_EQ(geometry.H, 23);
     // Some black text in the panel: the status line shows.
     EXPECT_TRUE(WaitUntil(Patience, [] {
-        const Image panel = Screenshot({4 + 8, 4 + 3, 100, 16});
-        for (const Pixel& pixel : panel.Pixels)
+        const Picture panel = ReadScreen({4 + 8, 4 + 3, 100, 16});
+        for (const Rgb& pixel : panel.Pixels)
             if (pixel.R < 64 && pixel.G < 64 && pixel.B < 64)
                 return true;
         return false;

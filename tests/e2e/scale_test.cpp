@@ -18,10 +18,10 @@ void SetDesktopDpi(int dpi) {
 
 // The bar N times as large at its first place, once a paint has drawn its top rows, which no
 // dialog covers: the border's corners and the panel's dark edge, each N pixels thick.
-Image WaitForScaledBar(int scale) {
-    Image bar;
+Picture WaitForScaledBar(int scale) {
+    Picture bar;
     WaitUntil(Patience, [&] {
-        bar = Screenshot({4, 4, 370 * scale, 23 * scale});
+        bar = ReadScreen({4, 4, 370 * scale, 23 * scale});
         return bar.W == 370 * scale && bar.At(0, 0) == Black &&
                bar.At(370 * scale - 1, scale - 1) == Black && bar.At(scale, scale) == LightGrey &&
                bar.At(4 * scale, 2 * scale) == DarkGrey &&
@@ -33,7 +33,7 @@ Image WaitForScaledBar(int scale) {
 // The pixels of a picture N times as large that are not their design pixel, outside what `skip`
 // names by its design place; the first few are reported.
 template <typename Skip>
-int PixelsNotEnlarged(const Image& enlarged, const Image& design, int n, Skip skip) {
+int PixelsNotEnlarged(const Picture& enlarged, const Picture& design, int n, Skip skip) {
     int wrong = 0;
     for (int y = 0; y < enlarged.H; ++y)
         for (int x = 0; x < enlarged.W; ++x)
@@ -46,12 +46,12 @@ int PixelsNotEnlarged(const Image& enlarged, const Image& design, int n, Skip sk
 
 // The About box opened with the A button at its place N times as far, as it shows once drawn:
 // its face grey at the corner, its banner not. It is closed again.
-Image AboutBox(const std::string& bar, int n) {
+Picture AboutBox(const std::string& bar, int n) {
     ClickInWindow(bar, AboutX * n, ButtonY * n);
     const std::string about = WaitForWindow(AboutName);
-    Image box;
+    Picture box;
     WaitUntil(Patience, [&] {
-        box = Screenshot(WindowGeometry(about));
+        box = ReadScreen(WindowGeometry(about));
         return box.W == 236 * n && box.H == 226 * n && box.At(2 * n, 2 * n) == LightGrey &&
                box.At(2 * n, 200 * n) != LightGrey;
     });
@@ -108,10 +108,10 @@ TEST_F(Scale, PictureIsTheDesignEnlargedPixelForPixel) {
     const std::string morning = "@2026-05-01 10:14:00";
     std::string bar = StartBar(morning);
     ASSERT_FALSE(bar.empty());
-    const Image design = WaitForDrawnBar({4, 4, 370, 23});
+    const Picture design = WaitForDrawnBar({4, 4, 370, 23});
     ASSERT_NO_FATAL_FAILURE(ExpectTheDrawnBar(design));
     const test::LineSpan designRows = test::LineSpanOf(design, 1, LightGrey);
-    const Image designAbout = AboutBox(bar, 1);
+    const Picture designAbout = AboutBox(bar, 1);
     CloseBar(bar, 1);
     const auto designRecord = ReadBytes(ConfigFile());
 
@@ -120,7 +120,7 @@ TEST_F(Scale, PictureIsTheDesignEnlargedPixelForPixel) {
         SetDesktopDpi(setting.Dpi);
         bar = StartBar(morning);
         ASSERT_FALSE(bar.empty());
-        const Image enlarged = WaitForScaledBar(n);
+        const Picture enlarged = WaitForScaledBar(n);
         ASSERT_EQ(enlarged.W, 370 * n);
         ASSERT_EQ(enlarged.H, 23 * n);
         EXPECT_EQ(
@@ -131,7 +131,7 @@ TEST_F(Scale, PictureIsTheDesignEnlargedPixelForPixel) {
         const int designHeight = designRows.Last - designRows.First + 1;
         EXPECT_NEAR(rows.Last - rows.First + 1, n * designHeight, n) << n << "x";
         EXPECT_NEAR(rows.First, n * designRows.First, n) << n << "x";
-        const Image about = AboutBox(bar, n);
+        const Picture about = AboutBox(bar, n);
         ASSERT_EQ(about.W, designAbout.W * n);
         ASSERT_EQ(about.H, designAbout.H * n);
         EXPECT_EQ(PixelsNotEnlarged(about, designAbout, n, [](int, int) { return false; }), 0);
@@ -246,7 +246,7 @@ TEST_F(Scale, ChangeWhileRunningTakesTheNewFactorInPlace) {
         EXPECT_EQ(barPlace.Y, 4);
         EXPECT_EQ(setupPlace.X, opened.X);
         EXPECT_EQ(setupPlace.Y, opened.Y);
-        const Image drawn = WaitForScaledBar(n);
+        const Picture drawn = WaitForScaledBar(n);
         EXPECT_EQ(drawn.At(4 * n, 2 * n), DarkGrey) << setting.Dpi;
     }
     PressKeys(setup, "Escape");

@@ -73,7 +73,7 @@ TEST_P(FailedSaveStop, StopsWith5AndNothingRunsBehindTheBox) {
     // A window that went from over the bar is drawn again from what the bar showed last.
     std::this_thread::sleep_for(std::chrono::milliseconds(500));
     const Geometry place = WindowGeometry(bar);
-    const Image shown = Screenshot(place);
+    const Picture shown = ReadScreen(place);
 
     // Neither a click on Setup nor a drag reaches the bar.
     ClickAt(place.X + SetupX, place.Y + ButtonY);
@@ -84,7 +84,7 @@ TEST_P(FailedSaveStop, StopsWith5AndNothingRunsBehindTheBox) {
     const Geometry after = WindowGeometry(bar);
     EXPECT_EQ(after.X, place.X);
     EXPECT_EQ(after.Y, place.Y);
-    EXPECT_TRUE(Screenshot(place).Pixels == shown.Pixels) << "the line was drawn behind the box";
+    EXPECT_TRUE(ReadScreen(place).Pixels == shown.Pixels) << "the line was drawn behind the box";
     EXPECT_TRUE(ReadBytes(Bar->AudioFile()).empty()) << "a chime played behind the box";
 
     PressKeys(box, "Return");

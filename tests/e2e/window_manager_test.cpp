@@ -10,27 +10,9 @@ namespace {
 
 const std::string SetupName = "Setup Kronvel";
 
-// What xprop says of one property of the window, after "NAME(TYPE) = " or "NAME(TYPE): "; ""
-// when the window has none.
-std::string PropertyOf(const std::string& window, const std::string& name) {
-    const std::string said = Shell("xprop -id " + window + " " + name + " 2>/dev/null");
-    const auto type = said.find(')');
-    if (type == std::string::npos || type + 4 > said.size())
-        return "";
-    const auto value = said[type + 1] == ':' ? type + 3 : type + 4;
-    return said.substr(value, said.find('\n') - value);
-}
-
 // The frame that the window manager put around the window: left, right, top, bottom.
-std::vector<int> FrameOf(const std::string& window) {
-    std::vector<int> sides;
-    const std::string extents = PropertyOf(window, "_NET_FRAME_EXTENTS");
-    for (const char* at = extents.c_str(); *at;) {
-        char* end = nullptr;
-        sides.push_back(int(std::strtol(at, &end, 10)));
-        at = *end ? end + 1 : end;
-    }
-    return sides;
+std::vector<long> FrameOf(const std::string& window) {
+    return PropertyWords(window, "_NET_FRAME_EXTENTS");
 }
 
 class UnderOpenbox : public FirstRunTest {
@@ -61,7 +43,7 @@ TEST_F(UnderOpenbox, BarIsUndecoratedAtItsStoredPlaceAndADragSavesWhereItIsLeft)
     EXPECT_EQ(stored.Y, 200);
     EXPECT_EQ(stored.W, 370);
     EXPECT_EQ(stored.H, 23);
-    EXPECT_EQ(FrameOf(bar), (std::vector<int>{0, 0, 0, 0}));
+    EXPECT_EQ(FrameOf(bar), (std::vector<long>{0, 0, 0, 0}));
 
     PressAndMove(300 + 100, 200 + 10, 300 + 100 + 200, 200 + 10 + 150);
     EXPECT_TRUE(WaitUntil(Patience, [&] {
@@ -81,26 +63,27 @@ TEST_F(UnderOpenbox, SetupIsAFramedDialogTransientForTheBarThatMinimizingDoesNot
     const std::string setup = OpenSetup(bar);
     ASSERT_FALSE(setup.empty());
 
-    const std::vector<int> frame = FrameOf(setup);
+    const std::vector<long> frame = FrameOf(setup);
     ASSERT_EQ(frame.size(), 4u);
     EXPECT_GT(frame[2], 0) << "no title bar";
-    const std::string owner = PropertyOf(setup, "WM_TRANSIENT_FOR");
-    EXPECT_EQ(std::strtoul(owner.substr(owner.find('#') + 1).c_str(), nullptr, 0), std::stoul(bar));
-    EXPECT_EQ(PropertyOf(setup, "_NET_WM_WINDOW_TYPE"), "_NET_WM_WINDOW_TYPE_DIALOG");
+    const std::vector<long> owner = PropertyWords(setup, "WM_TRANSIENT_FOR");
+    EXPECT_EQ(owner, std::vector<long>{long(std::stoul(bar))});
+    EXPECT_EQ(PropertyAtoms(setup, "_NET_WM_WINDOW_TYPE"),
+              std::vector<std::string>{"_NET_WM_WINDOW_TYPE_DIALOG"});
     // The Motif hints name the functions one by one, and minimize (8) and maximize (16) not.
-    const std::string motif = PropertyOf(setup, "_MOTIF_WM_HINTS");
-    const long flags = std::strtol(motif.c_str(), nullptr, 0);
-    const long functions = std::strtol(motif.substr(motif.find(',') + 1).c_str(), nullptr, 0);
-    EXPECT_TRUE(flags & 1) << motif;
-    EXPECT_EQ(functions & (1 | 8 | 16), 0) << motif;
-    const std::string actions = PropertyOf(setup, "_NET_WM_ALLOWED_ACTIONS");
-    EXPECT_NE(actions.find("_NET_WM_ACTION_MOVE"), std::string::npos) << actions;
-    EXPECT_EQ(actions.find("MAXIMIZE"), std::string::npos) << actions;
-    EXPECT_EQ(actions.find("RESIZE"), std::string::npos) << actions;
+    const std::vector<long> motif = PropertyWords(setup, "_MOTIF_WM_HINTS");
+    ASSERT_GE(motif.size(), 2u);
+    EXPECT_TRUE(motif[0] & 1) << testing::PrintToString(motif);
+    EXPECT_EQ(motif[1] & (1 | 8 | 16), 0) << testing::PrintToString(motif);
+    const std::vector<std::string> actions = PropertyAtoms(setup, "_NET_WM_ALLOWED_ACTIONS");
+    const std::string named = testing::PrintToString(actions);
+    EXPECT_NE(named.find("_NET_WM_ACTION_MOVE"), std::string::npos) << named;
+    EXPECT_EQ(named.find("MAXIMIZE"), std::string::npos) << named;
+    EXPECT_EQ(named.find("RESIZE"), std::string::npos) << named;
 
     // openbox offers every dialog the minimize button; pressed, it gives the dialog back at once
     // instead of leaving the bar locked behind nothing.
-    Shell("xdotool windowminimize " + setup);
+    Minimize(setup);
     std::this_thread::sleep_for(std::chrono::seconds(1));
     EXPECT_TRUE(WindowVisible(SetupName));
     EXPECT_TRUE(WindowVisible(BarName));

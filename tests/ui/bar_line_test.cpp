@@ -7,7 +7,7 @@
 namespace kronvel {
 namespace {
 
-constexpr e2e::Pixel LightGrey{192, 192, 192};
+constexpr test::Rgb LightGrey{192, 192, 192};
 
 class BarLine : public BarInProcess {
   protected:
@@ -20,14 +20,14 @@ class BarLine : public BarInProcess {
     // Waits until the bar's columns from `left` to `right` (rows 3 to 19) hold only the
     // panel's light grey, or holds any other colour, as `blank` asks.
     bool Columns(int left, int right, bool blank) {
-        return e2e::WaitUntil(e2e::Patience, [&] {
+        return test::WaitUntil(test::Patience, [&] {
             PumpMessages(0.01);
-            const e2e::Image area =
-                e2e::Screenshot({Bar->Attr.X + left, Bar->Attr.Y + 3, right - left + 1, 17});
+            const test::Picture area =
+                test::ReadScreen({Bar->Attr.X + left, Bar->Attr.Y + 3, right - left + 1, 17});
             if (area.W == 0)
                 return false;
             bool allGrey = true;
-            for (const e2e::Pixel& pixel : area.Pixels)
+            for (const test::Rgb& pixel : area.Pixels)
                 allGrey = allGrey && pixel == LightGrey;
             return allGrey == blank;
         });

@@ -27,9 +27,9 @@ class BarInProcess : public ::testing::Test {
     void ShowBar() {
         ASSERT_TRUE(Bar->Create());
         Bar->Show();
-        ASSERT_TRUE(e2e::WaitUntil(e2e::Patience, [] {
+        ASSERT_TRUE(test::WaitUntil(test::Patience, [] {
             PumpMessages(0.01);
-            return e2e::WindowVisible(std::string(BarTitle));
+            return test::WindowVisible(std::string(BarTitle));
         }));
     }
 

@@ -23,7 +23,9 @@ TEST_F(WindowsBigWave, TheBarAnswersWhileItPlaysAndHoldsNotTheFile) {
     // The first tick comes in minute 15, three seconds after the start.
     const std::string bar = StartBar("@2026-05-03 10:14:57", server.ClientEnvironment());
     ASSERT_FALSE(bar.empty());
-    const pid_t process = std::stoi(Shell("xdotool getwindowpid " + bar));
+    const std::vector<long> pid = PropertyWords(bar, "_NET_WM_PID");
+    ASSERT_EQ(pid.size(), 1u) << "the window names no process";
+    const pid_t process = pid_t(pid[0]);
     ASSERT_TRUE(WaitUntil(Patience, [&] { return Holds(ReadBytes(recorded), 12000); }))
         << "the big wave did not arrive at the sink";
     ClickInWindow(bar, AboutX, ButtonY);

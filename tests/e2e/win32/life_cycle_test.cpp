@@ -13,7 +13,9 @@ TEST_F(WindowsLifeCycle, FirstStartDrawsTheBarAtFourFourAndCloseSavesTheDefaults
     SaveCounter saves(StartDir, "kv.cfg");
     const std::string bar = StartBar();
     ASSERT_FALSE(bar.empty());
-    EXPECT_NE(Shell("xprop -id " + bar + " WM_CLASS").find("\"kronvel.exe\""), std::string::npos)
+    // Its instance name and its class name, each ended by a zero byte.
+    const std::string names = '\0' + Property(bar, "WM_CLASS");
+    EXPECT_NE(names.find(std::string("\0kronvel.exe\0", 13)), std::string::npos)
         << "not the Windows program's window";
     const Geometry place = WindowGeometry(bar);
     EXPECT_EQ(place.X, 4);

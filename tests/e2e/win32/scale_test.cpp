@@ -21,7 +21,7 @@ class WindowsAtTwice : public WindowsBarTest {
 };
 
 // Whether each of the three buttons shows its red letter, at the scale N.
-bool LettersShow(const Image& bar, int n) {
+bool LettersShow(const Picture& bar, int n) {
     for (const int left : {309, 329, 349}) {
         bool letter = false;
         for (int y = 7 * n; y <= 13 * n; ++y)
@@ -34,11 +34,11 @@ bool LettersShow(const Image& bar, int n) {
 }
 
 // The bar at (4, 4), once its first paint has drawn the border and the buttons at that scale.
-Image DrawnBar(const std::string& bar, int n) {
-    Image shot;
+Picture DrawnBar(const std::string& bar, int n) {
+    Picture shot;
     WaitUntil(Patience, [&] {
         const Geometry place = WindowGeometry(bar);
-        shot = Screenshot(place);
+        shot = ReadScreen(place);
         return place.X == 4 && place.Y == 4 && shot.W == 370 * n && shot.H == 23 * n &&
                shot.At(0, 0) == Black && shot.At(shot.W - 1, shot.H - 1) == Black &&
                shot.At(4 * n, 20 * n) == DarkGrey && LettersShow(shot, n);
@@ -55,14 +55,14 @@ std::string OpenSetupAt(const std::string& bar) {
 TEST_F(WindowsAtTwice, TheBarIsTheSingleBarInTwoByTwoBlocksWithALineTwiceAsTall) {
     // The same bar at 96 dots per inch first, at the same time of day.
     ASSERT_FALSE(StartBar(WindowsBuild({}, 96), Morning).empty());
-    const Image single = DrawnBar(WaitForWindow(BarName), 1);
+    const Picture single = DrawnBar(WaitForWindow(BarName), 1);
     ExpectTheDrawnBar(single);
     ClickInWindow(WaitForWindow(BarName), CloseX, ButtonY);
     ASSERT_EQ(Bar->WaitForExit(), 0);
 
     const std::string bar = StartBar(Morning);
     ASSERT_FALSE(bar.empty());
-    const Image twice = DrawnBar(bar, N);
+    const Picture twice = DrawnBar(bar, N);
     ASSERT_EQ(twice.W, 740);
     ASSERT_EQ(twice.H, 46);
     int wrong = 0;

@@ -1,14 +1,13 @@
 #pragma once
 // What the desktop tests of every backend do as a user does, each backend's test support its
 // own way: read what the screen shows, move the pointer, press and release the left button.
-#include "tests/support/screen_pixels.h"
+#include "tests/support/picture.h"
 
 namespace kronvel::test {
 
-Pixels ReadScreen(int x, int y, int w, int h);
-inline Rgb ScreenAt(int x, int y) {
-    return ReadScreen(x, y, 1, 1).At(0, 0);
-}
+// What the screen shows in the rectangle, and at one pixel.
+Picture ReadScreen(int x, int y, int w, int h);
+Rgb ScreenAt(int x, int y);
 
 // The pointer to (x, y) in screen pixels, and the left button pressed or released there.
 void MovePointer(int x, int y);

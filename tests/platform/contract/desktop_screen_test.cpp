@@ -26,11 +26,11 @@ TEST_F(DesktopWindow, AShorterLineLeavesNoRemains) {
     const auto bar = ShowBar("Shorter line", 100, 200);
     DrawLine(bar->HWindow, ShortLine);
     PumpMessages(0.1);
-    const Pixels alone = ReadScreen(100, 200, 370, 23);
+    const Picture alone = ReadScreen(100, 200, 370, 23);
     DrawLine(bar->HWindow, LongLine);
     DrawLine(bar->HWindow, ShortLine);
     PumpMessages(0.1);
-    const Pixels over = ReadScreen(100, 200, 370, 23);
+    const Picture over = ReadScreen(100, 200, 370, 23);
     for (int y = 3; y <= 18; ++y) {
         for (int x = 5; x <= 304; ++x) {
             ASSERT_EQ(over.At(x, y), alone.At(x, y)) << "at (" << x << ", " << y << ")";

@@ -5,7 +5,7 @@
 #include "platform/gdi.h"
 #include "platform/styles.h"
 #include "platform/window.h"
-#include "tests/support/screen_pixels.h"
+#include "tests/support/picture.h"
 
 #include <cstdio>
 #include <cstring>
@@ -102,7 +102,7 @@ class TestBar : public Window {
 // The first pixel of a picture of the bar that breaks its pixel table, as "(x, y)", or empty.
 // Text may show only inside its room, from x 8 to 304 and rows 3 to 19; textSeen tells whether
 // it did.
-inline std::string PixelTableFault(const Pixels& bar, bool& textSeen) {
+inline std::string PixelTableFault(const Picture& bar, bool& textSeen) {
     constexpr Rgb Black{0, 0, 0}, DarkGrey{100, 100, 100}, White{255, 255, 255},
         LightGrey{192, 192, 192};
     textSeen = false;

@@ -1,16 +1,16 @@
 #pragma once
 // How the two real dialogs look on every system, read from a picture of the dialog's face:
-// `shot.At(x, y)` is the colour of a pixel as 0xRRGGBB.
-#include <gtest/gtest.h>
+// `shot.At(x, y)` is the colour of a pixel.
+#include "tests/support/picture.h"
 
-#include <cstdint>
-#include <ios>
+#include <gtest/gtest.h>
 
 namespace kronvel::test {
 
-inline constexpr uint32_t Face = 0xC0C0C0;
-inline constexpr uint32_t Shadow = 0x808080;
-inline constexpr uint32_t Light = 0xFFFFFF;
+inline constexpr Rgb Face{0xC0, 0xC0, 0xC0};
+inline constexpr Rgb Shadow{0x80, 0x80, 0x80};
+inline constexpr Rgb Light{0xFF, 0xFF, 0xFF};
+inline constexpr Rgb FieldWhite{0xFF, 0xFF, 0xFF};
 
 // The Setup dialog reads as two groups over the button row.
 void ExpectSetupLook(const auto& shot) {
@@ -26,7 +26,7 @@ void ExpectSetupLook(const auto& shot) {
     EXPECT_EQ(shot.At(65, 260), Shadow);
     EXPECT_EQ(shot.At(66, 260), Light);
     // The wave path field, white, right of the Browse button.
-    EXPECT_EQ(shot.At(204, 156), 0xFFFFFFu);
+    EXPECT_EQ(shot.At(204, 156), FieldWhite);
 }
 
 // The About box frames its texts above the banner and OK.
@@ -34,9 +34,9 @@ void ExpectAboutLook(const auto& shot) {
     EXPECT_EQ(shot.At(100, 14), Shadow);
     EXPECT_EQ(shot.At(100, 15), Light);
     // The banner's dark blue ground at the bottom left.
-    const uint32_t banner = shot.At(2, 188);
-    EXPECT_GT(banner & 0xFF, banner >> 16) << std::hex << banner;
-    EXPECT_NE(shot.At(200, 210), 0xFFFFFFu);
+    const Rgb banner = shot.At(2, 188);
+    EXPECT_GT(banner.B, banner.R) << banner;
+    EXPECT_NE(shot.At(200, 210), FieldWhite);
 }
 
 } // namespace kronvel::test

@@ -43,6 +43,19 @@ inline constexpr DialogTemplate Template = {
     TransferControls,
 };
 
+// Two groups of radio buttons: the second starts with the mark.
+inline constexpr ControlTemplate GroupControls[] = {
+    {1, "BorBtn", "OK", 10, 70, 32, 20, BS_DEFPUSHBUTTON | WS_TABSTOP},
+    {201, "BorRadio", "Near", 10, 10, 40, 10, Radio},
+    {202, "BorRadio", "Far", 10, 22, 40, 10, Radio},
+    {203, "BorRadio", "Up", 60, 10, 40, 10, Radio | WS_GROUP},
+    {204, "BorRadio", "Down", 60, 22, 40, 10, Radio},
+};
+inline constexpr DialogTemplate Groups = {
+    "GROUPS",      "Group Test", "BorDlg", 0, 0, 110, 100, WS_POPUP | WS_CAPTION | DS_MODALFRAME,
+    GroupControls,
+};
+
 // A template with a control class nobody knows.
 inline constexpr ControlTemplate BrokenControls[] = {
     {1, "BorBtn", "OK", 10, 10, 32, 20, BS_DEFPUSHBUTTON | WS_TABSTOP},

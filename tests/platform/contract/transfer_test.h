@@ -1,10 +1,13 @@
 #pragma once
-// What the transfer tests check on every system. `Act` is how a system's tests play the user;
-// each system's fixture runs the transfer dialog over a buffer while an act plays.
+// The transfer tests of every system: the transfer dialog run over a buffer while the user
+// plays, and what the tests check of the buffer afterwards.
 #include "platform/messages.h"
+#include "platform/resources.h"
 #include "platform/window.h"
 #include "tests/platform/contract/accented_text.h"
+#include "tests/platform/contract/dialog_user.h"
 #include "tests/platform/contract/transfer_dialog.h"
+#include "tests/support/user_thread.h"
 
 #include <gtest/gtest.h>
 
@@ -37,49 +40,24 @@ inline void ExpectTexts(const Buffer& buffer, const std::string& shortText,
     EXPECT_EQ(Text(buffer.Long, 20), longText);
 }
 
-struct RadioCase {
-    const char* Name;
-    uint16_t Red, Green, Blue;
-};
-
-inline constexpr RadioCase RadioCases[] = {
-    {"TwoSet", 1, 1, 0},
-    {"NoneSet", 0, 0, 0},
-    {"AllSet", 1, 1, 1},
-};
-
-// The long part loaded with a text, then typed or pasted into: what each part gives back.
-template <class Act> struct ByteLimitCase {
-    const char* Name;
-    std::string LoadedLong;
-    Act Commands;
-    std::string Short, Long;
-};
-
-// What the Fill button sets, and what OK stores of it.
-struct FillCase {
-    const char* Name;
-    std::string Fill, Stored;
-};
-
-inline const FillCase FillCases[] = {
-    {"Letters", LongText, std::string(LongText, 19)},
-    {"Accents", "ab" + Accents(10), "ab" + Accents(8)},
-};
-
-template <class Act> class TransferTest : public testing::Test {
+class DialogTransfer : public testing::Test {
   protected:
-    // Runs the transfer dialog, its Fill button setting `fillText`, over `buffer` while `act`
-    // plays the user; what the run returns.
-    virtual int Run(Buffer& buffer, const Act& act) = 0;
+    static void SetUpTestSuite() {
+        static const DialogTemplate dialogs[] = {Template, Groups, Broken};
+        static const ResourceTable table{dialogs, {}, 0};
+        UseResources(table);
+    }
 
-    // The limit counts bytes: a character that does not fit whole is refused, typed or pasted,
-    // and a smaller one after it may still fit.
-    void ExpectBytesCounted(const ByteLimitCase<Act>& c) {
-        Buffer buffer{};
-        std::strcpy(buffer.Long, c.LoadedLong.c_str());
-        EXPECT_EQ(Run(buffer, c.Commands), IDOK);
-        ExpectTexts(buffer, c.Short, c.Long);
+    // Runs the transfer dialog, its Fill button setting `fillText`, over `buffer` while `part`
+    // plays the user; what the run returns.
+    int Run(Buffer& buffer, const UserPart& part) {
+        TransferDialog dialog(nullptr, fillText);
+        dialog.SetTransferBuffer(&buffer);
+        UserThread user([&] {
+            if (!Play(Template.Caption, part))
+                PostMessage(dialog.HWindow, WM_COMMAND, IDCANCEL, 0);
+        });
+        return dialog.Execute();
     }
 
     std::string fillText = LongText;

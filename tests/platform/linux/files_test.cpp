@@ -1,7 +1,7 @@
 #include "platform/files.h"
 
 #include "tests/platform/contract/directory_entries.h"
-#include "tests/support/temp_dir.h"
+#include "tests/platform/contract/system_files.h"
 
 #include <array>
 #include <csignal>
@@ -9,7 +9,6 @@
 #include <filesystem>
 #include <gtest/gtest.h>
 #include <sched.h>
-#include <sys/file.h>
 #include <sys/mount.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -19,80 +18,19 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr std::size_t RECORD = 128;
-
-class SystemFiles : public ::testing::Test {
-  protected:
-    void SetUp() override { fs::current_path(temp.path); }
-
-    static void MakeReadOnly(const fs::path& path) {
-        fs::permissions(path,
-                        fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
-    }
-
-    // Opens `name` for writing and writes records until a write fails or transfers less.
-    static int FillWith(const std::string& name, std::size_t& lastTransferred) {
-        FileHandle file = -1;
-        int result = CreateFile(name, file);
-        std::array<char, RECORD> record{};
-        for (int written = 0; result == 0 && written < 100000; ++written) {
-            result = WriteFile(file, record.data(), record.size(), lastTransferred);
-            if (result == 0 && lastTransferred < RECORD) {
-                break;
-            }
-        }
-        CloseFile(file);
-        return result;
-    }
-
-    TempDir temp;
-};
-
-TEST_F(SystemFiles, FindFileLooksHereThenInTheListAndSkipsDirectories) {
-    fs::create_directories(temp / "start" / "kv.cfg");
-    fs::create_directories(temp / "second");
-    temp.Write("second/kv.cfg");
-    EXPECT_EQ(FindFile("kv.cfg", (temp / "start").string()), "");
-    EXPECT_EQ(FindFile("kv.cfg", (temp / "start").string() + ";" + (temp / "second/").string()),
-              (temp / "second" / "kv.cfg").string());
-    temp.Write("kv.cfg");
-    EXPECT_EQ(FindFile("kv.cfg", (temp / "second").string()), "kv.cfg");
-    EXPECT_EQ(FindFile("", ""), "");
-}
-
-TEST_F(SystemFiles, OpenAndCreateFailWithDosNumbers) {
-    temp.Write("plain");
-    MakeReadOnly(temp.Write("locked.cfg", RECORD));
-    fs::create_directory(temp / "folder.cfg");
-    struct Case {
-        std::string Name;
-        int Open, Create;
-    } cases[] = {
-        {"missing.cfg", 2, 0}, {"nowhere/kv.cfg", 2, 2}, {"plain/kv.cfg", 3, 3},
-        {"locked.cfg", 5, 5},  {"folder.cfg", 5, 5},
-    };
-    for (const Case& c : cases) {
-        FileHandle file = -1;
-        EXPECT_EQ(OpenFile(c.Name, file), c.Open) << c.Name;
-        if (c.Open == 0) {
-            CloseFile(file);
-        }
-        int created = CreateFile(c.Name, file);
-        EXPECT_EQ(created, c.Create) << c.Name;
-        if (created == 0) {
-            CloseFile(file);
+// Opens `name` for writing and writes records until a write fails or transfers less.
+int FillWith(const std::string& name, std::size_t& lastTransferred) {
+    FileHandle file = -1;
+    int result = CreateFile(name, file);
+    std::array<char, RecordSize> record{};
+    for (int written = 0; result == 0 && written < 100000; ++written) {
+        result = WriteFile(file, record.data(), record.size(), lastTransferred);
+        if (result == 0 && lastTransferred < RecordSize) {
+            break;
         }
     }
-    EXPECT_EQ(fs::file_size(temp / "locked.cfg"), RECORD); // not truncated
-}
-
-TEST_F(SystemFiles, BadHandleGivesSix) {
-    char byte = 0;
-    std::size_t transferred = 0;
-    EXPECT_EQ(ReadFile(-1, &byte, 1, transferred), 6);
-    EXPECT_EQ(WriteFile(-1, &byte, 1, transferred), 6);
-    EXPECT_EQ(FlushFile(-1), 6);
-    EXPECT_EQ(CloseFile(-1), 6);
+    CloseFile(file);
+    return result;
 }
 
 TEST_F(SystemFiles, TooManyOpenFilesGivesFour) {
@@ -109,7 +47,7 @@ TEST_F(SystemFiles, TooManyOpenFilesGivesFour) {
 }
 
 TEST_F(SystemFiles, FullDeviceGivesOneHundredAndOne) {
-    std::size_t transferred = RECORD;
+    std::size_t transferred = RecordSize;
     EXPECT_EQ(FillWith("/dev/full", transferred), 101);
     EXPECT_EQ(transferred, 0u);
 }
@@ -119,7 +57,7 @@ TEST_F(SystemFiles, FileSizeLimitGivesAShortWriteThenOneHundredAndOne) {
     rlimit saved{};
     getrlimit(RLIMIT_FSIZE, &saved);
     rlimit small = saved;
-    small.rlim_cur = RECORD * 3 + 28;
+    small.rlim_cur = RecordSize * 3 + 28;
     ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
     std::size_t transferred = 0;
     int result = FillWith("kv.cfg", transferred);
@@ -128,7 +66,7 @@ TEST_F(SystemFiles, FileSizeLimitGivesAShortWriteThenOneHundredAndOne) {
 
     FileHandle file = -1;
     ASSERT_EQ(OpenFile("kv.cfg", file), 0);
-    std::array<char, RECORD> record{};
+    std::array<char, RecordSize> record{};
     lseek(file, 0, SEEK_END);
     EXPECT_EQ(WriteFile(file, record.data(), record.size(), transferred), 101);
     CloseFile(file);
@@ -146,16 +84,6 @@ TEST_F(SystemFiles, FullFileSystemGivesOneHundredAndOne) {
     std::size_t transferred = 0;
     EXPECT_EQ(FillWith((temp / "small" / "kv.cfg").string(), transferred), 101);
     umount((temp / "small").c_str());
-}
-
-TEST_F(SystemFiles, CheckWritableTellsReadOnlyAndDirectories) {
-    temp.Write("free.cfg");
-    MakeReadOnly(temp.Write("locked.cfg"));
-    fs::create_directory(temp / "folder.cfg");
-    EXPECT_EQ(CheckWritable("missing.cfg"), 0);
-    EXPECT_EQ(CheckWritable("free.cfg"), 0);
-    EXPECT_EQ(CheckWritable("locked.cfg"), 5);
-    EXPECT_EQ(CheckWritable("folder.cfg"), 5);
 }
 
 TEST_F(SystemFiles, ResolveLinksFollowsEveryLinkToTheFileOrWhereItWouldBe) {
@@ -230,13 +158,13 @@ TEST_F(SystemFiles, FileBesideTakesTheOldOnesPlaceWithItsPermissions) {
     FileHandle file = -1;
     ASSERT_EQ(CreateFileBeside("kv.cfg", file), 0);
     std::size_t transferred = 0;
-    std::array<char, RECORD> record{};
+    std::array<char, RecordSize> record{};
     EXPECT_EQ(WriteFile(file, record.data(), record.size(), transferred), 0);
     EXPECT_EQ(CopyPermissions("kv.cfg", file), 0);
     EXPECT_EQ(CopyPermissions("missing.cfg", file), 0);
     EXPECT_EQ(ReplaceFileWith("kv.cfg", file), 0);
     EXPECT_EQ(CloseFile(file), 0);
-    EXPECT_EQ(fs::file_size(temp / "kv.cfg"), RECORD);
+    EXPECT_EQ(fs::file_size(temp / "kv.cfg"), RecordSize);
     EXPECT_EQ(fs::status(temp / "kv.cfg").permissions(),
               fs::perms::owner_read | fs::perms::owner_write);
     EXPECT_EQ(EntriesIn(temp.path), 1);
@@ -252,22 +180,6 @@ TEST_F(SystemFiles, FileBesideTakesTheOldOnesPlaceWithItsPermissions) {
     DiscardFile(file);
     EXPECT_EQ(EntriesIn(temp.path), 3) << "a discarded file stayed";
     EXPECT_EQ(fs::file_size(temp / "new.cfg"), 0u);
-}
-
-// Of the names a save gives its new files, those that no save holds go; the rest stays.
-TEST_F(SystemFiles, LeftoversGoAndAFileInUseStays) {
-    for (const char* name : {".kv.cfg.Ab3xYz", ".kv.cfg.inUse1", ".kv.cfg.long123", "kv.cfg.Ab3xYz",
-                             ".other.Ab3xYz", "kv.cfg"})
-        temp.Write(name);
-    fs::create_directory(temp / ".kv.cfg.folder");
-    const int inUse = open(".kv.cfg.inUse1", O_RDONLY);
-    ASSERT_EQ(flock(inUse, LOCK_EX), 0); // as a save of another bar holds its own
-    RemoveLeftoversBeside("kv.cfg");
-    close(inUse);
-    EXPECT_FALSE(fs::exists(temp / ".kv.cfg.Ab3xYz"));
-    for (const char* name : {".kv.cfg.inUse1", ".kv.cfg.long123", "kv.cfg.Ab3xYz", ".other.Ab3xYz",
-                             "kv.cfg", ".kv.cfg.folder"})
-        EXPECT_TRUE(fs::exists(temp / name)) << name;
 }
 
 } // namespace

@@ -27,7 +27,7 @@ void SendKey(uint16_t virtualKey, DWORD flags) {
 
 } // namespace
 
-Pixels ReadScreen(int x, int y, int w, int h) {
+Picture ReadScreen(int x, int y, int w, int h) {
     ::HDC screen = ::GetDC(nullptr);
     ::HDC copy = CreateCompatibleDC(screen);
     BITMAPINFO info{};
@@ -42,16 +42,20 @@ Pixels ReadScreen(int x, int y, int w, int h) {
     const ::HGDIOBJ previous = ::SelectObject(copy, bitmap);
     BitBlt(copy, 0, 0, w, h, screen, x, y, SRCCOPY);
     GdiFlush();
-    Pixels pixels{w, h, {}};
+    Picture pixels{w, h, {}};
     const auto* bgra = static_cast<const uint8_t*>(bits);
     for (int i = 0; i < w * h; ++i) {
-        pixels.Data.push_back({bgra[4 * i + 2], bgra[4 * i + 1], bgra[4 * i]});
+        pixels.Pixels.push_back({bgra[4 * i + 2], bgra[4 * i + 1], bgra[4 * i]});
     }
     ::SelectObject(copy, previous);
     ::DeleteObject(bitmap);
     DeleteDC(copy);
     ::ReleaseDC(nullptr, screen);
     return pixels;
+}
+
+Rgb ScreenAt(int x, int y) {
+    return ReadScreen(x, y, 1, 1).At(0, 0);
 }
 
 void MovePointer(int x, int y) {

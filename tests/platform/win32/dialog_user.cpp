@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <iterator>
 #include <thread>
 #include <vector>
 
@@ -36,6 +37,16 @@ INPUT KeyInput(WORD code, bool up) {
     input.ki.wVk = code;
     input.ki.dwFlags = up ? KEYEVENTF_KEYUP : 0;
     return input;
+}
+
+// In the order of Key.
+constexpr WORD VirtualKeys[] = {VK_RETURN, VK_ESCAPE, VK_TAB,    VK_SPACE, VK_END,
+                                VK_HOME,   VK_RIGHT,  'C',       'V',      'Y',
+                                'N',       VK_SHIFT,  VK_CONTROL};
+static_assert(std::size(VirtualKeys) == std::size_t(Key::Control) + 1);
+
+WORD VirtualKey(Key key) {
+    return VirtualKeys[std::size_t(key)];
 }
 
 INPUT MouseInput(DWORD flags, LONG dx = 0, LONG dy = 0) {
@@ -83,23 +94,24 @@ bool WaitUntilGone(::HWND window) {
     return !::IsWindow(window);
 }
 
-void Play(std::wstring_view caption, const Part& part) {
-    const ::HWND window = WaitForWindow(caption);
+bool Play(std::string_view caption, const UserPart& part) {
+    const ::HWND window = WaitForWindow(Wide(caption));
     if (!window) {
-        ADD_FAILURE() << "no window shows the caption";
-        return;
+        ADD_FAILURE() << "no window shows the caption " << caption;
+        return false;
     }
-    part(User(window));
-    if (!WaitUntilGone(window)) {
-        ADD_FAILURE() << "the window stayed open";
-        ::PostMessageW(window, WM_COMMAND, IDCANCEL, 0);
-    }
+    part(DialogUser(reinterpret_cast<std::uintptr_t>(window)));
+    if (WaitUntilGone(window))
+        return true;
+    ADD_FAILURE() << "the window " << caption << " stayed open";
+    ::PostMessageW(window, WM_COMMAND, IDCANCEL, 0);
+    return false;
 }
 
 // The button goes down once the pointer is there.
-void User::Click(int x, int y) const {
+void DialogUser::Click(int x, int y) const {
     POINT point{x, y};
-    ::ClientToScreen(window, &point);
+    ::ClientToScreen(NativeWindow(*this), &point);
     const int w = ::GetSystemMetrics(SM_CXSCREEN);
     const int h = ::GetSystemMetrics(SM_CYSCREEN);
     const DWORD move = MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE;
@@ -112,22 +124,22 @@ void User::Click(int x, int y) const {
     Send({MouseInput(MOUSEEVENTF_LEFTDOWN), MouseInput(MOUSEEVENTF_LEFTUP)});
 }
 
-void User::Keys(std::initializer_list<Key> keys) const {
+void DialogUser::Press(const std::vector<Stroke>& keys) const {
     std::vector<INPUT> inputs;
-    for (const Key& key : keys) {
-        if (key.Modifier)
-            inputs.push_back(KeyInput(key.Modifier, false));
-        inputs.push_back(KeyInput(key.Code, false));
-        inputs.push_back(KeyInput(key.Code, true));
-        if (key.Modifier)
-            inputs.push_back(KeyInput(key.Modifier, true));
+    for (const Stroke& stroke : keys) {
+        if (stroke.Held)
+            inputs.push_back(KeyInput(VirtualKey(*stroke.Held), false));
+        inputs.push_back(KeyInput(VirtualKey(stroke.Pressed), false));
+        inputs.push_back(KeyInput(VirtualKey(stroke.Pressed), true));
+        if (stroke.Held)
+            inputs.push_back(KeyInput(VirtualKey(*stroke.Held), true));
     }
     Send(inputs);
 }
 
-void User::Type(std::wstring_view text) const {
+void DialogUser::Type(std::string_view text) const {
     std::vector<INPUT> inputs;
-    for (wchar_t unit : text)
+    for (wchar_t unit : Wide(text))
         for (bool up : {false, true}) {
             INPUT input{};
             input.type = INPUT_KEYBOARD;
@@ -136,6 +148,26 @@ void User::Type(std::wstring_view text) const {
             inputs.push_back(input);
         }
     Send(inputs);
+}
+
+// The system's close keys, with which a user closes the active window.
+void DialogUser::AskToClose() const {
+    Send({KeyInput(VK_MENU, false), KeyInput(VK_F4, false), KeyInput(VK_F4, true),
+          KeyInput(VK_MENU, true)});
+}
+
+std::optional<std::vector<std::string>> DialogUser::Texts() const {
+    std::vector<std::string> texts;
+    for (::HWND c = ::GetWindow(NativeWindow(*this), GW_CHILD); c;
+         c = ::GetWindow(c, GW_HWNDNEXT)) {
+        wchar_t text[256] = {};
+        const int length = ::GetWindowTextW(c, text, 256);
+        std::string utf8(std::size_t(length) * 3, '\0');
+        utf8.resize(std::size_t(::WideCharToMultiByte(CP_UTF8, 0, text, length, utf8.data(),
+                                                      int(utf8.size()), nullptr, nullptr)));
+        texts.push_back(utf8);
+    }
+    return texts;
 }
 
 std::wstring Wide(std::string_view utf8) {

@@ -5,8 +5,8 @@
 #include "platform/styles.h"
 #include "platform/win32/desktop/window.h"
 #include "platform/window.h"
+#include "tests/platform/contract/bar_drags.h"
 #include "tests/platform/contract/desktop_window_fixture.h"
-#include "tests/platform/contract/mouse_reports.h"
 #include "tests/platform/win32/desktop_screen.h"
 
 #include <gtest/gtest.h>
@@ -18,36 +18,21 @@
 namespace kronvel::test {
 namespace {
 
-// Dragged as the bar is: moved by the pointer's distance from the press point. A drag that
-// stays over the window, and one that leaves the place it had under capture. Each step waits for
-// the one before as a user's hand does: the system hands the mouse to the window under it, or
-// to the one that has captured it, when the input comes, not when it is read.
+// Dragged as the bar is: moved by the pointer's distance from the press point. Each step waits
+// for the one before as a user's hand does: the system hands the mouse to the window under it,
+// or to the one that has captured it, when the input comes, not when it is read.
 TEST_F(DesktopWindow, ADragMovesTheWindowWithThePointer) {
     const auto bar = ShowBar("Drag", 300, 900);
-    std::vector<Heard> heard;
-    BarDrag drag(*bar, heard);
-    const struct {
-        bool capture;
-        int toX, toY;
-    } drags[] = {{false, 360, 908}, {true, 410, 955}};
-    for (const auto to : drags) {
-        SCOPED_TRACE(to.capture ? "captured" : "not captured");
-        MoveWindow(bar->HWindow, 300, 900, 370, 23, true);
-        heard.clear();
-        drag.Capture = to.capture;
-        PressLeft(310, 905);
-        ASSERT_TRUE(PumpUntil([&] { return drag.Dragging; }));
-        MovePointer(to.toX, to.toY);
-        ASSERT_TRUE(PumpUntil([&] { return bar->Attr.X != 300; }));
-        ReleaseLeft(to.toX, to.toY);
-        ASSERT_TRUE(PumpUntil([&] {
-            return WasHeard(heard, {WM_LBUTTONUP, 10, 5});
-        })) << testing::PrintToString(heard);
-        EXPECT_EQ(bar->Attr.X, to.toX - 10);
-        EXPECT_EQ(bar->Attr.Y, to.toY - 5);
-        EXPECT_TRUE(
-            PumpUntil([&] { return ScreenAt(to.toX - 10 + 4, to.toY - 5 + 20) == DarkGrey; }));
-    }
+    ExpectEachDragMovesTheBar(
+        *bar,
+        [&](const Drag& to, const BarDrag& drag) {
+            PressLeft(310, 905);
+            ASSERT_TRUE(PumpUntil([&] { return drag.Dragging; }));
+            MovePointer(to.ToX, to.ToY);
+            ASSERT_TRUE(PumpUntil([&] { return bar->Attr.X != 300; }));
+            ReleaseLeft(to.ToX, to.ToY);
+        },
+        [](int x, int y) { return ScreenAt(x + 4, y + 20) == DarkGrey; });
 }
 
 // A code-made button with text: the space bar and Enter click it once it has the keyboard; the

@@ -40,7 +40,7 @@ TEST_F(DesktopWindow, ANewDpiScalesTheBarAtOnceAndKeepsItsCorner) {
     std::vector<uint16_t> commands;
     bar->OnCommand(610, [&](Message& m) { commands.push_back(m.WParam); });
     ASSERT_TRUE(PumpUntil([] { return ScreenAt(100 + 325, 100 + 18) == Red; }));
-    const Pixels single = ReadScreen(100, 100, 370, 23);
+    const Picture single = ReadScreen(100, 100, 370, 23);
 
     NewDpi(*bar, 192);
     EXPECT_TRUE(Is(PlaceOf(*bar), 100, 100, 740, 46));
@@ -50,7 +50,7 @@ TEST_F(DesktopWindow, ANewDpiScalesTheBarAtOnceAndKeepsItsCorner) {
         return ScreenAt(100 + 9, 100 + 41) == DarkGrey && ScreenAt(100 + 651, 100 + 37) == Red;
     }));
     PumpMessages(0.2);
-    const Pixels twice = ReadScreen(100, 100, 740, 46);
+    const Picture twice = ReadScreen(100, 100, 740, 46);
     // Every pixel outside the line's room is its design pixel as a 2 x 2 block.
     int wrong = 0;
     for (int y = 0; y < 46; ++y)
@@ -78,7 +78,7 @@ TEST_F(DesktopWindow, ANewDpiScalesTheBarAtOnceAndKeepsItsCorner) {
     NewDpi(*bar, 96);
     EXPECT_TRUE(Is(PlaceOf(*bar), 100, 100, 370, 23));
     EXPECT_TRUE(Is(PlaceOf(*button), 100 + 309, 100 + 2, 17, 17));
-    ASSERT_TRUE(PumpUntil([&] { return ReadScreen(100, 100, 370, 23).Data == single.Data; }));
+    ASSERT_TRUE(PumpUntil([&] { return ReadScreen(100, 100, 370, 23).Pixels == single.Pixels; }));
 }
 
 // Whether the scale stayed on the window after its last message, WM_NCDESTROY.

@@ -1,10 +1,8 @@
-// The common File Open dialog under Wine, driven with real input in a directory of our own.
+// What the system's File Open dialog under Wine does besides what every backend's does: its own
+// listing and filter, and the short form of a long choice.
 #include "platform/dialog.h"
-#include "platform/file_dialog.h"
-#include "tests/platform/contract/accented_text.h"
 #include "tests/platform/contract/dialog_file_open_fixture.h"
 #include "tests/platform/win32/dialog_user.h"
-#include "tests/support/dialog_driver.h"
 
 #include <gtest/gtest.h>
 
@@ -17,15 +15,10 @@
 #include <string>
 #include <vector>
 
-namespace kronvel {
+namespace kronvel::test {
 namespace {
 
 namespace fs = std::filesystem;
-using test::Accents;
-using test::User;
-using test::Wide;
-
-constexpr const wchar_t* Caption = L"File Open";
 
 std::wstring TextOf(::HWND window) {
     wchar_t text[512] = {};
@@ -49,20 +42,6 @@ std::vector<::HWND> Inside(::HWND window) {
     }
     return found;
 }
-
-class FileOpenDialog : public test::FileOpenFixture {
-  protected:
-    void SetUp() override {
-        UseDirectory(fs::temp_directory_path() /
-                     ("kronvel-open-" + std::to_string(::GetCurrentProcessId())));
-    }
-
-    // Runs the dialog over a buffer holding "*.wav" while `part` plays the user.
-    int Run(const test::Part& part, std::size_t fit = 79) {
-        test::Driver user([&] { test::Play(Caption, part); });
-        return ExecFileOpenDialog(nullptr, name, fit);
-    }
-};
 
 // The dialog's own controls: the list of files and the filter under "Files of type".
 constexpr int FileList = 1;
@@ -96,68 +75,18 @@ std::string Lower(std::string text) {
     return text;
 }
 
-void Enter(const User& user, const std::string& typed) {
-    user.Type(Wide(typed));
-    user.Keys({VK_RETURN});
-}
-
 TEST_F(FileOpenDialog, ListsTheCurrentDirectoryWithThePattern) {
     std::wstring types;
     std::vector<std::wstring> listed;
-    EXPECT_EQ(Run([&](const User& user) {
-                  types = TextOf(Descendant(user.Window(), FileTypes, L"ComboBox"));
-                  listed = Listed(Descendant(user.Window(), FileList, L"SysListView32"));
-                  user.Keys({VK_ESCAPE});
+    EXPECT_EQ(Run([&](const DialogUser& user) {
+                  const ::HWND window = test::NativeWindow(user);
+                  types = TextOf(Descendant(window, FileTypes, L"ComboBox"));
+                  listed = Listed(Descendant(window, FileList, L"SysListView32"));
+                  user.Press({Key::Escape});
               }),
               IDCANCEL);
     EXPECT_EQ(types, L"*.wav");
     EXPECT_EQ(listed, (std::vector<std::wstring>{L"Bird.WAV", L"Sub", L"chime.wav"}));
-}
-
-struct NameCase {
-    const char* Typed;
-    const char* Chosen;
-};
-
-class ChosenName : public FileOpenDialog, public testing::WithParamInterface<NameCase> {};
-
-// The full path in lower case, ".wav" added to a name without an extension, whether the file is
-// there or not.
-TEST_P(ChosenName, GivesTheFullPathInLowerCase) {
-    EXPECT_EQ(Run([](const User& user) { Enter(user, GetParam().Typed); }), IDOK);
-    EXPECT_EQ(Name(), Lower(root.string()) + "\\" + GetParam().Chosen);
-}
-
-INSTANTIATE_TEST_SUITE_P(Dialog, ChosenName,
-                         testing::Values(NameCase{"chime", "chime.wav"},
-                                         NameCase{"BIRD", "bird.wav"},
-                                         NameCase{"Bird.WAV", "bird.wav"},
-                                         NameCase{"Quail", "quail.wav"}));
-
-TEST_F(FileOpenDialog, OpenedDirectoryBecomesCurrentAndHoldsTheChoice) {
-    EXPECT_EQ(Run([](const User& user) {
-                  Enter(user, "Sub");
-                  Enter(user, "Low");
-              }),
-              IDOK);
-    EXPECT_EQ(Name(), Lower(root.string()) + "\\sub\\low.wav");
-    EXPECT_EQ(fs::current_path(), root / "Sub");
-}
-
-TEST_F(FileOpenDialog, CancelLeavesTheBufferButNotTheDirectory) {
-    EXPECT_EQ(Run([](const User& user) {
-                  Enter(user, "Sub");
-                  user.Keys({VK_ESCAPE});
-              }),
-              IDCANCEL);
-    EXPECT_EQ(Name(), "*.wav");
-    EXPECT_EQ(fs::current_path(), root / "Sub");
-}
-
-TEST_F(FileOpenDialog, CancelWithoutOpeningLeavesTheDirectory) {
-    EXPECT_EQ(Run([](const User& user) { user.Keys({VK_ESCAPE}); }), IDCANCEL);
-    EXPECT_EQ(Name(), "*.wav");
-    EXPECT_EQ(fs::current_path(), root);
 }
 
 // A choice longer than the room asked for comes in its short form, file there or not, in lower
@@ -169,7 +98,8 @@ TEST_F(FileOpenDialog, PathLongerThanTheRoomComesInItsShortForm) {
     for (const char* file : {"bell", "quail"}) {
         SCOPED_TRACE(file);
         fs::current_path(root);
-        EXPECT_EQ(Run([&](const User& user) { Enter(user, folder + "\\" + file); }, 67), IDOK);
+        EXPECT_EQ(Run([&](const DialogUser& user) { test::Enter(user, folder + "\\" + file); }, 67),
+                  IDOK);
         EXPECT_LE(Name().size(), 67u) << Name();
         EXPECT_EQ(Name(), Lower(Name()));
         EXPECT_TRUE(Name().ends_with(std::string("\\") + file + ".wav")) << Name();
@@ -178,23 +108,5 @@ TEST_F(FileOpenDialog, PathLongerThanTheRoomComesInItsShortForm) {
     }
 }
 
-// With one "x" or two in front, every "é" (two bytes) after them starts on the same side of the
-// 79th byte: the path is cut before the character the 79th byte falls in.
-TEST_F(FileOpenDialog, PathIsCutTo79BytesAndNeverInsideACharacter) {
-    const std::string directory = Lower(root.string()) + "\\";
-    const std::string accented =
-        std::string((79 - directory.size()) % 2 ? 2 : 1, 'x') + Accents(40);
-    const struct {
-        std::string Typed;
-        std::size_t Kept;
-    } cases[] = {{std::string(90, 'x'), 79}, {accented, 78}};
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.Typed);
-        EXPECT_EQ(Run([&c](const User& user) { Enter(user, c.Typed); }), IDOK);
-        EXPECT_EQ(Name(), (directory + c.Typed).substr(0, c.Kept));
-        std::strcpy(name, "*.wav");
-    }
-}
-
 } // namespace
-} // namespace kronvel
+} // namespace kronvel::test

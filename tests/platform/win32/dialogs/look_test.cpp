@@ -8,13 +8,13 @@
 #include "resources/resources.h"
 #include "tests/platform/contract/dialog_look_expectations.h"
 #include "tests/platform/win32/dialog_user.h"
-#include "tests/support/dialog_driver.h"
+#include "tests/support/picture.h"
+#include "tests/support/user_thread.h"
 
 #include <gtest/gtest.h>
 
 #include <chrono>
 #include <cstdint>
-#include <fstream>
 #include <optional>
 #include <string>
 #include <thread>
@@ -24,33 +24,17 @@
 namespace kronvel {
 namespace {
 
+using test::DialogUser;
 using test::Face;
+using test::Rgb;
 
 // The OK button's place in the Setup template, in dialog units.
 constexpr int OkX = 120, OkY = 117;
 
 // The dialog's client area as it shows, and where its controls are in it, in template order.
-struct Shot {
-    int Width = 0;
-    int Height = 0;
-    std::vector<uint32_t> Pixels; // 0xRRGGBB, rows top down
+struct Shot : test::Picture {
     std::vector<RECT> Controls;
-
     POINT Origin{}; // of the client area on the screen
-
-    uint32_t At(int x, int y) const { return Pixels[std::size_t(y) * std::size_t(Width) + x]; }
-
-    // For a look by eye: a 32-bit BMP file.
-    void Save(const std::string& path) const {
-        std::ofstream file(path, std::ios::binary);
-        const uint32_t size = uint32_t(Pixels.size() * 4);
-        const uint32_t header[] = {
-            size + 54, 0, 54, 40, uint32_t(Width), uint32_t(-Height), 1 | 32 << 16, 0, size,
-            0,         0, 0,  0};
-        file.write("BM", 2);
-        file.write(reinterpret_cast<const char*>(header), sizeof header);
-        file.write(reinterpret_cast<const char*>(Pixels.data()), std::streamsize(size));
-    }
 };
 
 // What still waits to be painted is painted first, by the dialog's own thread.
@@ -59,22 +43,22 @@ Shot Take(::HWND dialog) {
     Shot shot;
     RECT client;
     ::GetClientRect(dialog, &client);
-    shot.Width = client.right;
-    shot.Height = client.bottom;
+    shot.W = client.right;
+    shot.H = client.bottom;
     ::ClientToScreen(dialog, &shot.Origin);
     const ::HDC screen = ::GetDC(dialog);
     const ::HDC memory = ::CreateCompatibleDC(screen);
     BITMAPINFO info{};
-    info.bmiHeader = {
-        sizeof(BITMAPINFOHEADER), shot.Width, -shot.Height, 1, 32, BI_RGB, 0, 0, 0, 0, 0};
+    info.bmiHeader = {sizeof(BITMAPINFOHEADER), shot.W, -shot.H, 1, 32, BI_RGB, 0, 0, 0, 0, 0};
     void* bits = nullptr;
     const HBITMAP picture = ::CreateDIBSection(memory, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
     const ::HGDIOBJ old = ::SelectObject(memory, picture);
-    ::BitBlt(memory, 0, 0, shot.Width, shot.Height, screen, 0, 0, SRCCOPY);
+    ::BitBlt(memory, 0, 0, shot.W, shot.H, screen, 0, 0, SRCCOPY);
     ::GdiFlush();
     const auto* pixels = static_cast<const uint32_t*>(bits);
-    for (std::size_t i = 0; i < std::size_t(shot.Width) * std::size_t(shot.Height); ++i)
-        shot.Pixels.push_back(pixels[i] & 0xFFFFFF);
+    for (std::size_t i = 0; i < std::size_t(shot.W) * std::size_t(shot.H); ++i)
+        shot.Pixels.push_back(
+            {uint8_t(pixels[i] >> 16), uint8_t(pixels[i] >> 8), uint8_t(pixels[i])});
     ::SelectObject(memory, old);
     ::DeleteObject(picture);
     ::DeleteDC(memory);
@@ -107,16 +91,16 @@ class DialogLook : public testing::Test {
     static void SetUpTestSuite() { UseResources(KronvelResources()); }
 
     // Runs the dialog until its picture is taken, then closes it with Escape.
-    static std::optional<Shot> Run(const char* resource, const wchar_t* caption,
+    static std::optional<Shot> Run(const char* resource, const char* caption,
                                    Window* parent = nullptr) {
         std::optional<Shot> shot;
         Dialog dialog(parent, resource);
-        test::Driver user([&] {
-            test::Play(caption, [&](const test::User& user) {
-                shot = Steady(user.Window());
-                shot->Save(std::string("Z:" KRONVEL_BINARY_DIR "/win32_dialog_") + resource +
-                           ".bmp");
-                user.Keys({VK_ESCAPE});
+        test::UserThread user([&] {
+            test::Play(caption, [&](const DialogUser& user) {
+                shot = Steady(test::NativeWindow(user));
+                test::SaveBmp(*shot, std::string("Z:" KRONVEL_BINARY_DIR "/win32_dialog_") +
+                                         resource + ".bmp");
+                user.Press({test::Key::Escape});
             });
         });
         EXPECT_EQ(dialog.Execute(), IDCANCEL);
@@ -127,8 +111,8 @@ class DialogLook : public testing::Test {
 // One dialog unit is two pixels each way, for the dialog and every control; a bitmap button
 // takes its picture's size instead.
 void ExpectPlaces(const Shot& shot, const DialogTemplate& dialog) {
-    EXPECT_EQ(shot.Width, 2 * dialog.W);
-    EXPECT_EQ(shot.Height, 2 * dialog.H);
+    EXPECT_EQ(shot.W, 2 * dialog.W);
+    EXPECT_EQ(shot.H, 2 * dialog.H);
     ASSERT_EQ(shot.Controls.size(), dialog.Controls.size());
     for (std::size_t i = 0; i < shot.Controls.size(); ++i) {
         const ControlTemplate& control = dialog.Controls[i];
@@ -144,16 +128,16 @@ void ExpectPlaces(const Shot& shot, const DialogTemplate& dialog) {
 }
 
 TEST_F(DialogLook, SetupReadsAsTwoGroupsOverTheButtonRow) {
-    const auto shot = Run("SETUP", L"Setup Kronvel");
+    const auto shot = Run("SETUP", "Setup Kronvel");
     ASSERT_TRUE(shot);
     ExpectPlaces(*shot, SetupTemplate);
     test::ExpectSetupLook(*shot);
     // The wave path field's thin black border, and the Browse button raised in the face colour.
-    EXPECT_EQ(shot->At(184, 156), 0x000000u);
-    EXPECT_EQ(shot->At(185, 156), 0xFFFFFFu);
+    EXPECT_EQ(shot->At(184, 156), (Rgb{0, 0, 0}));
+    EXPECT_EQ(shot->At(185, 156), (Rgb{0xFF, 0xFF, 0xFF}));
     EXPECT_EQ(shot->At(171, 155), Face);
-    EXPECT_EQ(shot->At(160, 155), 0xF5F5F5u);
-    EXPECT_EQ(shot->At(183, 155), 0x000000u);
+    EXPECT_EQ(shot->At(160, 155), (Rgb{0xF5, 0xF5, 0xF5}));
+    EXPECT_EQ(shot->At(183, 155), (Rgb{0, 0, 0}));
 }
 
 // At position 0, 0 the dialog's face is centred on its parent's, as the bar's dialogs are.
@@ -166,14 +150,14 @@ TEST_F(DialogLook, CentredOnTheParent) {
     parent.Attr.H = 23;
     ASSERT_TRUE(parent.Create());
     parent.Show();
-    const auto shot = Run("SETUP", L"Setup Kronvel", &parent);
+    const auto shot = Run("SETUP", "Setup Kronvel", &parent);
     ASSERT_TRUE(shot);
     EXPECT_EQ(shot->Origin.x, 100 + (370 - 404) / 2);
     EXPECT_EQ(shot->Origin.y, 200 + (23 - 280) / 2);
 }
 
 TEST_F(DialogLook, AboutFramesTheTextsAboveBannerAndOk) {
-    const auto shot = Run("ABOUT", L"About Kronvel");
+    const auto shot = Run("ABOUT", "About Kronvel");
     ASSERT_TRUE(shot);
     ExpectPlaces(*shot, AboutTemplate);
     test::ExpectAboutLook(*shot);
@@ -186,15 +170,16 @@ TEST_F(DialogLook, AboutFramesTheTextsAboveBannerAndOk) {
 TEST_F(DialogLook, SetupTakesANewDpiAtOnce) {
     std::optional<Shot> single, twice;
     Dialog dialog(nullptr, "SETUP");
-    test::Driver user([&] {
-        test::Play(L"Setup Kronvel", [&](const test::User& user) {
-            single = Steady(user.Window());
+    test::UserThread user([&] {
+        test::Play("Setup Kronvel", [&](const DialogUser& user) {
+            const ::HWND window = test::NativeWindow(user);
+            single = Steady(window);
             RECT offered{};
-            ::GetWindowRect(user.Window(), &offered);
-            ::SendMessageW(user.Window(), WM_DPICHANGED, MAKEWPARAM(192, 192),
+            ::GetWindowRect(window, &offered);
+            ::SendMessageW(window, WM_DPICHANGED, MAKEWPARAM(192, 192),
                            reinterpret_cast<LPARAM>(&offered));
-            twice = Steady(user.Window());
-            twice->Save("Z:" KRONVEL_BINARY_DIR "/win32_dialog_SETUP_2x.bmp");
+            twice = Steady(window);
+            test::SaveBmp(*twice, "Z:" KRONVEL_BINARY_DIR "/win32_dialog_SETUP_2x.bmp");
             user.Click(4 * OkX + 2 * 32, 4 * OkY + 2 * 20);
         });
     });
@@ -202,8 +187,8 @@ TEST_F(DialogLook, SetupTakesANewDpiAtOnce) {
     ASSERT_TRUE(single && twice);
     EXPECT_EQ(twice->Origin.x, single->Origin.x);
     EXPECT_EQ(twice->Origin.y, single->Origin.y);
-    EXPECT_EQ(twice->Width, 4 * SetupTemplate.W);
-    EXPECT_EQ(twice->Height, 4 * SetupTemplate.H);
+    EXPECT_EQ(twice->W, 4 * SetupTemplate.W);
+    EXPECT_EQ(twice->H, 4 * SetupTemplate.H);
     ASSERT_EQ(twice->Controls.size(), SetupTemplate.Controls.size());
     int wrong = 0;
     for (std::size_t i = 0; i < twice->Controls.size(); ++i) {

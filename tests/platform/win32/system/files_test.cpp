@@ -3,7 +3,7 @@
 #include "platform/win32/system/windows_api.h"
 
 #include "tests/platform/contract/directory_entries.h"
-#include "tests/support/temp_dir.h"
+#include "tests/platform/contract/system_files.h"
 
 #include <array>
 #include <cstdlib>
@@ -15,12 +15,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr std::size_t RECORD = 128;
-
-void MakeReadOnly(const fs::path& path) {
-    SetFileAttributesW(path.c_str(), FILE_ATTRIBUTE_READONLY);
-}
-
 DWORD AttributesOf(const fs::path& path) {
     return GetFileAttributesW(path.c_str());
 }
@@ -30,7 +24,7 @@ int WriteRecord(const std::string& name, char fill) {
     if (int error = CreateFile(name, file)) {
         return error;
     }
-    std::array<char, RECORD> record;
+    std::array<char, RecordSize> record;
     record.fill(fill);
     std::size_t transferred = 0;
     const int result = WriteFile(file, record.data(), record.size(), transferred);
@@ -38,66 +32,10 @@ int WriteRecord(const std::string& name, char fill) {
     return result;
 }
 
-class SystemFiles : public ::testing::Test {
-  protected:
-    void SetUp() override { fs::current_path(temp.path); }
-
-    TempDir temp;
-};
-
-TEST_F(SystemFiles, FindFileLooksHereThenInTheListAndSkipsDirectories) {
-    fs::create_directories(temp / "start" / "kv.cfg");
-    fs::create_directories(temp / "second");
-    temp.Write("second/kv.cfg");
-    const std::string start = Utf8(temp / "start");
-    const std::string second = Utf8(temp / "second");
-    EXPECT_EQ(FindFile("kv.cfg", start), "");
-    EXPECT_EQ(FindFile("kv.cfg", start + ";" + second), second + "\\kv.cfg");
-    EXPECT_EQ(FindFile("kv.cfg", ";" + second + "\\"), second + "\\kv.cfg");
+// A name in another letter case is the same file's.
+TEST_F(SystemFiles, FindFileTakesANameInAnyLetterCase) {
     temp.Write("kv.cfg");
-    EXPECT_EQ(FindFile("kv.cfg", second), "kv.cfg");
     EXPECT_EQ(FindFile("KV.CFG", ""), "KV.CFG");
-    EXPECT_EQ(FindFile("", ""), "");
-}
-
-TEST_F(SystemFiles, OpenAndCreateFailWithDosNumbers) {
-    temp.Write("plain");
-    MakeReadOnly(temp.Write("locked.cfg", RECORD));
-    fs::create_directory(temp / "kv.cfg");
-    struct Case {
-        std::string Name;
-        int Open, Create;
-    } cases[] = {
-        {"missing.cfg", 2, 0}, {"nowhere\\kv.cfg", 3, 3}, {"plain\\kv.cfg", 3, 3},
-        {"locked.cfg", 5, 5},  {"kv.cfg", 5, 5},
-    };
-    for (const Case& c : cases) {
-        FileHandle file = -1;
-        EXPECT_EQ(OpenFile(c.Name, file), c.Open) << c.Name;
-        if (c.Open == 0) {
-            CloseFile(file);
-        }
-        const int created = CreateFile(c.Name, file);
-        EXPECT_EQ(created, c.Create) << c.Name;
-        if (created == 0) {
-            CloseFile(file);
-        }
-    }
-    EXPECT_EQ(fs::file_size(temp / "locked.cfg"), RECORD); // not truncated
-}
-
-TEST_F(SystemFiles, BadHandleGivesSix) {
-    FileHandle closed = -1;
-    ASSERT_EQ(CreateFile("kv.cfg", closed), 0);
-    ASSERT_EQ(CloseFile(closed), 0);
-    for (FileHandle file : {-1, 99, closed}) {
-        char byte = 0;
-        std::size_t transferred = 0;
-        EXPECT_EQ(ReadFile(file, &byte, 1, transferred), 6) << file;
-        EXPECT_EQ(WriteFile(file, &byte, 1, transferred), 6) << file;
-        EXPECT_EQ(FlushFile(file), 6) << file;
-        EXPECT_EQ(CloseFile(file), 6) << file;
-    }
 }
 
 // Wine's Z: is the Unix root, where /dev/full takes no byte.
@@ -107,22 +45,11 @@ TEST_F(SystemFiles, FullDiskGivesOneHundredAndOne) {
     }
     FileHandle file = -1;
     ASSERT_EQ(OpenFile("Z:\\dev\\full", file), 0);
-    std::array<char, RECORD> record{};
-    std::size_t transferred = RECORD;
+    std::array<char, RecordSize> record{};
+    std::size_t transferred = RecordSize;
     EXPECT_EQ(WriteFile(file, record.data(), record.size(), transferred), 101);
     EXPECT_EQ(transferred, 0u);
     EXPECT_EQ(CloseFile(file), 0);
-}
-
-TEST_F(SystemFiles, CheckWritableTellsReadOnlyAndDirectories) {
-    temp.Write("free.cfg");
-    MakeReadOnly(temp.Write("locked.cfg"));
-    fs::create_directory(temp / "kv.cfg");
-    EXPECT_EQ(CheckWritable("missing.cfg"), 0);
-    EXPECT_EQ(CheckWritable("nowhere\\missing.cfg"), 0);
-    EXPECT_EQ(CheckWritable("free.cfg"), 0);
-    EXPECT_EQ(CheckWritable("locked.cfg"), 5);
-    EXPECT_EQ(CheckWritable("kv.cfg"), 5);
 }
 
 TEST_F(SystemFiles, NewFileBesideTakesTheOldOnesPlaceAndAttributes) {
@@ -135,7 +62,7 @@ TEST_F(SystemFiles, NewFileBesideTakesTheOldOnesPlaceAndAttributes) {
     ASSERT_EQ(CreateFileBeside(target, file), 0);
     ASSERT_EQ(CreateFileBeside(target, other), 0);
     EXPECT_EQ(fs::file_size(temp / "start" / "kv.cfg"), 10u); // untouched
-    std::array<char, RECORD> record{};
+    std::array<char, RecordSize> record{};
     std::size_t transferred = 0;
     EXPECT_EQ(WriteFile(file, record.data(), record.size(), transferred), 0);
     EXPECT_EQ(FlushFile(file), 0);
@@ -144,7 +71,7 @@ TEST_F(SystemFiles, NewFileBesideTakesTheOldOnesPlaceAndAttributes) {
     EXPECT_EQ(CopyPermissions("missing.cfg", file), 0);
     EXPECT_EQ(ReplaceFileWith(target, file), 0);
     EXPECT_EQ(CloseFile(file), 0);
-    EXPECT_EQ(fs::file_size(temp / "start" / "kv.cfg"), RECORD);
+    EXPECT_EQ(fs::file_size(temp / "start" / "kv.cfg"), RecordSize);
     EXPECT_TRUE(AttributesOf(temp / "start" / "kv.cfg") & FILE_ATTRIBUTE_HIDDEN);
     EXPECT_EQ(EntriesIn(temp / "start"), 1);
 
@@ -189,13 +116,13 @@ TEST_F(SystemFiles, SaveReachesAFolderBeyondTheOldLimitOfAPath) {
          {Utf8(fs::path(deep.path) / "kv.cfg"), std::string("kv.cfg")}) {
         FileHandle file = -1;
         ASSERT_EQ(CreateFileBeside(target, file), 0) << target;
-        std::array<char, RECORD> record{};
+        std::array<char, RecordSize> record{};
         std::size_t transferred = 0;
         EXPECT_EQ(WriteFile(file, record.data(), record.size(), transferred), 0);
         EXPECT_EQ(ReplaceFileWith(target, file), 0) << target;
         EXPECT_EQ(CloseFile(file), 0);
     }
-    EXPECT_EQ(fs::file_size(fs::path(deep.path) / "kv.cfg"), RECORD);
+    EXPECT_EQ(fs::file_size(fs::path(deep.path) / "kv.cfg"), RecordSize);
     EXPECT_EQ(EntriesIn(deep.path), 1);
 }
 
@@ -215,21 +142,6 @@ TEST_F(SystemFiles, NewFileThatTakesNoPlaceLeavesNothing) {
     ASSERT_EQ(CreateFileBeside("kv.cfg", file), 0);
     EXPECT_EQ(CloseFile(file), 0);
     EXPECT_EQ(EntriesIn(temp.path), 2);
-}
-
-// Of the names a save gives its new files, those that no program holds open go; the rest stays.
-TEST_F(SystemFiles, LeftoversGoAndAFileInUseStays) {
-    for (const char* name :
-         {"kv.1A2b.tmp", "kv.00FF.tmp", "kv.12345.tmp", "kv.XYZW.tmp", "other.tmp", "kv.cfg"})
-        temp.Write(name);
-    const HANDLE inUse = ::CreateFileW(L"kv.00FF.tmp", GENERIC_READ, FILE_SHARE_READ, nullptr,
-                                       OPEN_EXISTING, 0, nullptr);
-    ASSERT_NE(inUse, INVALID_HANDLE_VALUE); // as a save of another bar holds its own
-    RemoveLeftoversBeside("kv.cfg");
-    CloseHandle(inUse);
-    EXPECT_FALSE(fs::exists(temp / "kv.1A2b.tmp"));
-    for (const char* name : {"kv.00FF.tmp", "kv.12345.tmp", "kv.XYZW.tmp", "other.tmp", "kv.cfg"})
-        EXPECT_TRUE(fs::exists(temp / name)) << name;
 }
 
 // Links made on the Unix side (Wine makes no Windows links) in a directory that the test's
@@ -254,7 +166,7 @@ TEST(SystemFileLinks, LinksAreFollowedToTheFileTheyStandFor) {
     // The file the link stands for is replaced, and the link still leads to it.
     FileHandle handle = -1;
     ASSERT_EQ(CreateFileBeside(Utf8(directory / "target.cfg"), handle), 0);
-    std::array<char, RECORD> record;
+    std::array<char, RecordSize> record;
     record.fill('n');
     std::size_t transferred = 0;
     ASSERT_EQ(WriteFile(handle, record.data(), record.size(), transferred), 0);

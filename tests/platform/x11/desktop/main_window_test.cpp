@@ -3,7 +3,9 @@
 #include "platform/application.h"
 #include "platform/controls.h"
 #include "platform/message_box.h"
-#include "tests/support/dialog_driver.h"
+#include "tests/platform/contract/dialog_user.h"
+#include "tests/support/user_thread.h"
+#include "tests/support/x_user.h"
 
 #include <gtest/gtest.h>
 
@@ -13,8 +15,8 @@
 namespace kronvel {
 namespace {
 
-using test::ActOn;
-using test::Driver;
+using test::DialogUser;
+using test::Key;
 
 class App : public Application {
   public:
@@ -40,26 +42,25 @@ class Unmade : public Button {
 };
 
 // Runs the application while the user answers the box with `key`.
-int RunAnswering(App& app, const char* key) {
-    Driver user([key] {
-        if (!ActOn("Application Error", {std::string("key ") + key}))
-            ADD_FAILURE() << "no error box";
+int RunAnswering(App& app, Key key) {
+    test::UserThread user([key] {
+        test::Play("Application Error", [key](const DialogUser& box) { box.Press({key}); });
     });
     return app.Run();
 }
 
 TEST(DesktopMainWindow, YesWithoutAWindowObjectEndsTheRunWithZero) {
     App app([] { return nullptr; });
-    EXPECT_EQ(RunAnswering(app, "y"), 0);
+    EXPECT_EQ(RunAnswering(app, Key::Y), 0);
 }
 
 TEST(DesktopMainWindow, YesReleasesTheUnmadeWindowAndEndsTheRunWithZero) {
     bool released = false;
     App app([&] { return new Unmade(released); });
-    EXPECT_EQ(RunAnswering(app, "y"), 0);
+    EXPECT_EQ(RunAnswering(app, Key::Y), 0);
     EXPECT_TRUE(released);
     EXPECT_EQ(app.MainWindow, nullptr);
-    EXPECT_FALSE(test::Xdotool("search --onlyvisible --name '^Unmade$'")) << "a window came up";
+    EXPECT_FALSE(test::WindowVisible("Unmade")) << "a window came up";
 }
 
 TEST(DesktopMainWindowDeathTest, NoEndsTheProgramWithTheReportedCode) {
@@ -68,7 +69,7 @@ TEST(DesktopMainWindowDeathTest, NoEndsTheProgramWithTheReportedCode) {
     EXPECT_EXIT(
         {
             App app([&] { return new Unmade(released); });
-            RunAnswering(app, "n");
+            RunAnswering(app, Key::N);
         },
         testing::ExitedWithCode(EM_INVALIDMAINWINDOW & 0xFF), "");
 }

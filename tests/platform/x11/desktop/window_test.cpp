@@ -8,9 +8,10 @@
 #include "platform/styles.h"
 #include "platform/timer.h"
 #include "platform/window.h"
+#include "tests/platform/contract/bar_drags.h"
 #include "tests/platform/contract/desktop_window_fixture.h"
 #include "tests/platform/contract/mouse_reports.h"
-#include "tests/support/x11_screen.h"
+#include "tests/support/x_user.h"
 
 #include <gtest/gtest.h>
 
@@ -30,103 +31,89 @@ using test::Listen;
 using test::PumpUntil;
 using test::TestBar;
 using test::WasHeard;
+using test::WindowGeometry;
 using test::Xdotool;
+using test::XWindow;
 
 // The X server's own view of our windows, beside what every backend's tests see.
 class X11DesktopWindow : public test::DesktopWindow {
   protected:
-    test::XScreen screen;
+    // The top-level window of this name, as the server shows it now; empty when none is mapped.
+    static XWindow Shown(const char* name) {
+        const auto windows = test::VisibleWindows(name);
+        return windows.empty() ? "" : windows.front();
+    }
+
+    // Whether the window stands at (x, y), of the size w x h when given.
+    static bool At(const XWindow& window, int x, int y, int w = 0, int h = 0) {
+        const test::Geometry place = WindowGeometry(window);
+        return place.X == x && place.Y == y && (w == 0 || place.W == w) && (h == 0 || place.H == h);
+    }
 };
 
 TEST_F(X11DesktopWindow, APopupSitsExactlyWhereItIsPutAlsoOffTheScreen) {
     TestBar bar("Kronvel v1.15", -100, 5000);
     ASSERT_TRUE(bar.Create());
     bar.Show();
-    test::XWindowId window = 0;
-    ASSERT_TRUE(PumpUntil([&] { return (window = screen.FindByTitle("Kronvel v1.15")) != 0; }));
-    auto at = [&](int x, int y) {
-        return PumpUntil([&] {
-            int X, Y, W, H;
-            return screen.Geometry(window, X, Y, W, H) && X == x && Y == y && W == 370 && H == 23;
-        });
-    };
+    XWindow window;
+    ASSERT_TRUE(PumpUntil([&] { return !(window = Shown("Kronvel v1.15")).empty(); }));
+    auto at = [&](int x, int y) { return PumpUntil([&] { return At(window, x, y, 370, 23); }); };
     EXPECT_TRUE(at(-100, 5000));
     ExpectEveryPlaceExact(bar, at);
-    EXPECT_EQ(screen.Property(window, "WM_CLASS"), std::string("Kronvel\0Kronvel\0", 16));
+    EXPECT_EQ(test::Property(window, "WM_CLASS"), std::string("Kronvel\0Kronvel\0", 16));
     // The icon: width, height, then one word per pixel.
-    EXPECT_EQ(screen.Property(window, "_NET_WM_ICON").size(), (2 + 16 * 16) * sizeof(long));
+    EXPECT_EQ(test::Property(window, "_NET_WM_ICON").size(), (2 + 16 * 16) * sizeof(long));
 }
 
+// Each drag a flick: press, one motion and release in one go.
 TEST_F(X11DesktopWindow, AReleaseRightBehindTheLastMotionStillMovesTheWindowFirst) {
     const auto bar = ShowBar("Flick", 300, 900);
-    const test::XWindowId window = screen.FindByTitle("Flick");
-    std::vector<Heard> heard;
-    test::BarDrag drag(*bar, heard);
-    auto at = [&](int x, int y) {
-        return PumpUntil([&] {
-            int X, Y, W, H;
-            return screen.Geometry(window, X, Y, W, H) && X == x && Y == y;
-        });
-    };
-    // A flick that stays over the window, and one that leaves it under capture.
-    const struct {
-        bool capture;
-        int toX, toY;
-    } flicks[] = {{false, 360, 908}, {true, 410, 955}};
-    for (const auto flick : flicks) {
-        SCOPED_TRACE(flick.capture ? "captured" : "not captured");
-        MoveWindow(bar->HWindow, 300, 900, 370, 23, true);
-        ASSERT_TRUE(at(300, 900));
-        heard.clear();
-        drag.Capture = flick.capture;
-        Xdotool("mousemove 310 905 mousedown 1 mousemove " + std::to_string(flick.toX) + " " +
-                std::to_string(flick.toY) + " mouseup 1");
-        ASSERT_TRUE(PumpUntil([&] {
-            return WasHeard(heard, {WM_LBUTTONUP, 10, 5});
-        })) << testing::PrintToString(heard);
-        EXPECT_EQ(bar->Attr.X, flick.toX - 10);
-        EXPECT_EQ(bar->Attr.Y, flick.toY - 5);
-        EXPECT_TRUE(PumpUntil([&] {
-            int x, y, w, h;
-            return screen.Geometry(window, x, y, w, h) && x == flick.toX - 10 && y == flick.toY - 5;
-        }));
-    }
+    const XWindow window = Shown("Flick");
+    test::ExpectEachDragMovesTheBar(
+        *bar,
+        [&](const test::Drag& to, const test::BarDrag&) {
+            ASSERT_TRUE(PumpUntil([&] { return At(window, 300, 900); }));
+            ASSERT_TRUE(Xdotool("mousemove 310 905 mousedown 1 mousemove " +
+                                std::to_string(to.ToX) + " " + std::to_string(to.ToY) +
+                                " mouseup 1"));
+        },
+        [&](int x, int y) { return At(window, x, y); });
 }
 
 // A dragged window moves under the pointer, and the server reports the pointer entering it right
 // behind the last motion, both read at once.
 TEST_F(X11DesktopWindow, AMotionThatTheWindowComingUnderThePointerFollowsIsStillHeard) {
     const auto bar = ShowBar("Crossing", 300, 700);
-    const test::XWindowId window = screen.FindByTitle("Crossing");
+    const XWindow window = Shown("Crossing");
     std::vector<Heard> heard;
     Listen(*bar, heard);
-    Xdotool("mousemove 310 705 mousedown 1");
+    ASSERT_TRUE(Xdotool("mousemove 310 705 mousedown 1"));
     ASSERT_TRUE(PumpUntil([&] { return WasHeard(heard, {WM_LBUTTONDOWN, 10, 5}); }));
     SetCapture(bar->HWindow);
     heard.clear();
     // Out of the window, and the window put back under the pointer, before it reads either.
-    Xdotool("mousemove 250 690 windowmove " + std::to_string(window) + " 200 680");
+    ASSERT_TRUE(Xdotool("mousemove 250 690 windowmove " + window + " 200 680"));
     EXPECT_TRUE(PumpUntil([&] {
         return std::any_of(heard.begin(), heard.end(),
                            [](const Heard& h) { return h.Number == WM_MOUSEMOVE; });
     }));
-    Xdotool("mouseup 1");
+    EXPECT_TRUE(Xdotool("mouseup 1"));
     ReleaseCapture();
 }
 
 TEST_F(X11DesktopWindow, TheWindowManagersCloseRequestReleasesTheMainWindow) {
     bool destroyed = false;
     TestBar* bar = ShowMainBar("Close me", 100, 700, destroyed);
-    test::XWindowId window = 0;
-    ASSERT_TRUE(PumpUntil([&] { return (window = screen.FindByTitle("Close me")) != 0; }));
+    XWindow window;
+    ASSERT_TRUE(PumpUntil([&] { return !(window = Shown("Close me")).empty(); }));
 
     bar->mayClose = false;
-    screen.SendCloseRequest(window);
+    test::SendCloseRequest(window);
     ASSERT_TRUE(StillHears(*bar));
     EXPECT_FALSE(destroyed);
 
     bar->mayClose = true;
-    screen.SendCloseRequest(window);
+    test::SendCloseRequest(window);
     ASSERT_TRUE(PumpUntil([&] { return destroyed; }));
     EXPECT_EQ(app.MainWindow, nullptr);
     EXPECT_FALSE(PumpMessages(0)) << "the quit message follows";
@@ -140,9 +127,8 @@ std::thread AnswerBox(const char* caption, const char* keys, std::atomic<int>& t
         }
         // The keys go as a user's do, to the window with the focus: the box may be gone before
         // a key's release, which a key sent to the box itself would then fail on.
-        Xdotool(std::string("search --sync --onlyvisible --name '^") + caption +
-                "$' windowfocus --sync");
-        Xdotool(std::string("key ") + keys);
+        if (!test::Focus(test::WaitForWindow(caption)) || !test::Press(keys))
+            ADD_FAILURE() << "the user could not answer " << caption;
     });
 }
 
@@ -188,10 +174,10 @@ TEST_F(X11DesktopWindow, RuntimeErrorStopRunsNothingBehindItsBox) {
             ASSERT_NE(SetTimer(bar->HWindow, 1, 20), 0);
             ASSERT_TRUE(PumpUntil([&] { return ticks > 0; }));
             std::thread user([handle = bar->HWindow] {
-                Xdotool("search --sync --onlyvisible --name '^Error$' windowfocus --sync");
+                test::Focus(test::WaitForWindow("Error"));
                 PostMessage(handle, MM_MCINOTIFY, 0, 0);
                 std::this_thread::sleep_for(std::chrono::milliseconds(300));
-                Xdotool("key Return");
+                test::Press("Return");
             });
             user.detach();
             StopWithRuntimeError(5, 0x0001, 0x0040);

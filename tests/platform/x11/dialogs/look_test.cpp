@@ -4,7 +4,9 @@
 #include "platform/resources.h"
 #include "resources/resources.h"
 #include "tests/platform/contract/dialog_look_expectations.h"
-#include "tests/support/dialog_driver.h"
+#include "tests/platform/contract/dialog_user.h"
+#include "tests/support/user_thread.h"
+#include "tests/support/x_user.h"
 
 #include <gtest/gtest.h>
 
@@ -16,6 +18,7 @@
 namespace kronvel {
 namespace {
 
+using test::DialogUser;
 using test::Face;
 using test::Picture;
 
@@ -27,17 +30,23 @@ class DialogLook : public testing::Test {
     static std::optional<Picture> Shot(const char* resource, const std::string& caption) {
         std::optional<Picture> picture;
         Dialog dialog(nullptr, resource);
-        test::Driver user([&] {
-            // Mapped is not yet drawn: take the picture again until the face shows, for a while.
-            if (const auto window = test::WindowNamed(caption))
-                for (int tries = 0; tries < 100 && !(picture && picture->At(3, 3) == Face);
-                     ++tries) {
-                    if (tries > 0)
-                        std::this_thread::sleep_for(std::chrono::milliseconds(50));
-                    picture = test::Capture(*window, std::string(KRONVEL_BINARY_DIR "/dialog_") +
-                                                         resource + ".png");
-                }
-            if (!test::ActOn(caption, {"key Escape"}))
+        test::UserThread user([&] {
+            if (!test::Play(caption, [&](const DialogUser& user) {
+                    // Mapped is not yet drawn: take the picture again until the face shows, for
+                    // a while.
+                    const test::XWindow window = std::to_string(user.Window());
+                    for (int tries = 0;
+                         tries < 100 && !(picture && picture->W > 3 && picture->H > 3 &&
+                                          picture->At(3, 3) == Face);
+                         ++tries) {
+                        if (tries > 0)
+                            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+                        picture = test::ReadScreen(test::WindowGeometry(window));
+                    }
+                    test::SaveBmp(*picture,
+                                  std::string(KRONVEL_BINARY_DIR "/dialog_") + resource + ".bmp");
+                    user.Press({test::Key::Escape});
+                }))
                 PostMessage(dialog.HWindow, WM_COMMAND, IDCANCEL, 0);
         });
         EXPECT_EQ(dialog.Execute(), IDCANCEL);
@@ -48,16 +57,16 @@ class DialogLook : public testing::Test {
 TEST_F(DialogLook, SetupReadsAsTwoGroupsOverTheButtonRow) {
     const auto shot = Shot("SETUP", "Setup Kronvel");
     ASSERT_TRUE(shot);
-    EXPECT_EQ(shot->Width, 404);
-    EXPECT_EQ(shot->Height, 280);
+    EXPECT_EQ(shot->W, 404);
+    EXPECT_EQ(shot->H, 280);
     test::ExpectSetupLook(*shot);
 }
 
 TEST_F(DialogLook, AboutFramesTheTextsAboveBannerAndOk) {
     const auto shot = Shot("ABOUT", "About Kronvel");
     ASSERT_TRUE(shot);
-    EXPECT_EQ(shot->Width, 236);
-    EXPECT_EQ(shot->Height, 226);
+    EXPECT_EQ(shot->W, 236);
+    EXPECT_EQ(shot->H, 226);
     test::ExpectAboutLook(*shot);
 }
 

@@ -1,71 +1,38 @@
-// A dialog from a small template of our own, run by the dialog manager under Wine and driven with
-// real input: what reaches the transfer buffer on OK, and what does not on Cancel and Escape.
-#include "tests/platform/contract/transfer_test.h"
+// A dialog from a small template of our own, driven with real input: what reaches the transfer
+// buffer on OK, and what does not on Cancel, Escape and the close request.
 #include "platform/dialog.h"
 #include "platform/dialog_controls.h"
-#include "platform/resources.h"
-#include "platform/styles.h"
 #include "platform/timer.h"
-#include "tests/platform/contract/accented_text.h"
-#include "tests/platform/contract/transfer_dialog.h"
-#include "tests/platform/win32/dialog_user.h"
-#include "tests/support/dialog_driver.h"
+#include "tests/platform/contract/transfer_test.h"
 
 #include <gtest/gtest.h>
 
 #include <cstring>
-#include <functional>
 #include <string>
+#include <vector>
 
 namespace kronvel::test {
 namespace {
 
-// Two groups of radio buttons: the second starts with the mark.
-constexpr ControlTemplate GroupControls[] = {
-    {1, "BorBtn", "OK", 10, 70, 32, 20, BS_DEFPUSHBUTTON | WS_TABSTOP},
-    {201, "BorRadio", "Near", 10, 10, 40, 10, Radio},
-    {202, "BorRadio", "Far", 10, 22, 40, 10, Radio},
-    {203, "BorRadio", "Up", 60, 10, 40, 10, Radio | WS_GROUP},
-    {204, "BorRadio", "Down", 60, 22, 40, 10, Radio},
+// Places of the controls in the dialog's client pixels.
+struct Place {
+    int X, Y;
 };
-constexpr DialogTemplate Groups = {
-    "GROUPS",      "Group Test", "BorDlg", 0, 0, 110, 100, WS_POPUP | WS_CAPTION | DS_MODALFRAME,
-    GroupControls,
-};
-constexpr DialogTemplate Dialogs[] = {Template, Groups, Broken};
+constexpr Place FirstBox{40, 30};
+constexpr Place SecondBox{40, 54};
+constexpr Place BlueRadio{180, 78};
+constexpr Place FarRadio{40, 54}; // of the group dialog
+constexpr Place ShortField{40, 112};
+constexpr Place LongField{200, 112};
+constexpr Place CancelButton{130, 210};
+constexpr Place FillButton{232, 210};
 
-constexpr const wchar_t* Caption = L"Transfer Test";
-
-class DialogTransfer : public TransferTest<Part> {
-  protected:
-    static void SetUpTestSuite() {
-        static const ResourceTable table{Dialogs, {}, 0};
-        UseResources(table);
-    }
-
-    int Run(Buffer& buffer, const Part& part) override {
-        TransferDialog dialog(nullptr, fillText);
-        dialog.SetTransferBuffer(&buffer);
-        Driver user([&] { Play(Caption, part); });
-        return dialog.Execute();
-    }
-};
-
-void PressEnter(const User& user) {
-    user.Keys({VK_RETURN});
+void Click(const DialogUser& user, Place at) {
+    user.Click(at.X, at.Y);
 }
 
-// Places of the controls in the dialog's client pixels.
-constexpr POINT FirstBox{40, 30};
-constexpr POINT SecondBox{40, 54};
-constexpr POINT BlueRadio{180, 78};
-constexpr POINT ShortField{40, 112};
-constexpr POINT LongField{200, 112};
-constexpr POINT CancelButton{130, 210};
-constexpr POINT FillButton{232, 210};
-
-void Click(const User& user, POINT at) {
-    user.Click(at.x, at.y);
+void PressEnter(const DialogUser& user) {
+    user.Press({Key::Return});
 }
 
 TEST_F(DialogTransfer, OkWithoutChangesGivesBackWhatWasLoaded) {
@@ -75,6 +42,11 @@ TEST_F(DialogTransfer, OkWithoutChangesGivesBackWhatWasLoaded) {
     ExpectRadios(buffer, 0, 1, 0);
     ExpectTexts(buffer, "ab", "hello");
 }
+
+struct RadioCase {
+    const char* Name;
+    uint16_t Red, Green, Blue;
+};
 
 class RadioCombinations : public DialogTransfer, public testing::WithParamInterface<RadioCase> {};
 
@@ -86,7 +58,11 @@ TEST_P(RadioCombinations, ShowAsLoadedAndComeBackUnchanged) {
     ExpectRadios(buffer, c.Red, c.Green, c.Blue);
 }
 
-INSTANTIATE_TEST_SUITE_P(Dialog, RadioCombinations, testing::ValuesIn(RadioCases), CaseName);
+INSTANTIATE_TEST_SUITE_P(Dialog, RadioCombinations,
+                         testing::Values(RadioCase{"TwoSet", 1, 1, 0},
+                                         RadioCase{"NoneSet", 0, 0, 0},
+                                         RadioCase{"AllSet", 1, 1, 1}),
+                         CaseName);
 
 TEST_F(DialogTransfer, WordOtherThanZeroOrOneShowsClearAndComesBackZero) {
     Buffer buffer{2, 0xFFFF, 0, 0, 7, "", ""};
@@ -98,7 +74,7 @@ TEST_F(DialogTransfer, WordOtherThanZeroOrOneShowsClearAndComesBackZero) {
 TEST_F(DialogTransfer, ChoosingARadioWithTheMouseClearsTheOthersOfItsGroup) {
     Buffer buffer{0, 0, 1, 1, 0, "", ""};
     EXPECT_EQ(Run(buffer,
-                  [](const User& user) {
+                  [](const DialogUser& user) {
                       Click(user, BlueRadio);
                       PressEnter(user);
                   }),
@@ -109,7 +85,7 @@ TEST_F(DialogTransfer, ChoosingARadioWithTheMouseClearsTheOthersOfItsGroup) {
 TEST_F(DialogTransfer, ClickingACheckBoxTogglesIt) {
     Buffer buffer = Loaded();
     EXPECT_EQ(Run(buffer,
-                  [](const User& user) {
+                  [](const DialogUser& user) {
                       Click(user, FirstBox);
                       Click(user, SecondBox);
                       PressEnter(user);
@@ -125,11 +101,12 @@ TEST_F(DialogTransfer, ChoosingARadioLeavesTheOtherGroups) {
     for (uint16_t id : {201, 202, 203, 204})
         new CheckBox(&dialog, id);
     dialog.SetTransferBuffer(words);
-    Driver user([] {
-        Play(L"Group Test", [](const User& user) {
-            user.Click(40, 54); // "Far"
-            PressEnter(user);
-        });
+    UserThread user([&] {
+        if (!Play(Groups.Caption, [](const DialogUser& user) {
+                Click(user, FarRadio);
+                PressEnter(user);
+            }))
+            PostMessage(dialog.HWindow, WM_COMMAND, IDCANCEL, 0);
     });
     EXPECT_EQ(dialog.Execute(), IDOK);
     EXPECT_EQ(words[0], 0);
@@ -140,7 +117,7 @@ TEST_F(DialogTransfer, ChoosingARadioLeavesTheOtherGroups) {
 
 struct CloseCase {
     const char* Name;
-    Part Close;
+    UserPart Close;
 };
 
 class ClosingWithoutOk : public DialogTransfer, public testing::WithParamInterface<CloseCase> {};
@@ -150,15 +127,15 @@ TEST_P(ClosingWithoutOk, CopiesNothing) {
     Buffer buffer = Loaded();
     const Buffer before = buffer;
     EXPECT_EQ(Run(buffer,
-                  [](const User& user) {
+                  [](const DialogUser& user) {
                       Click(user, FirstBox);
                       Click(user, BlueRadio);
                       Click(user, ShortField);
-                      user.Keys({VK_END});
-                      user.Type(L"xy");
+                      user.Press({Key::End});
+                      user.Type("xy");
                       Click(user, LongField);
-                      user.Keys({VK_END});
-                      user.Type(L"zz");
+                      user.Press({Key::End});
+                      user.Type("zz");
                       GetParam().Close(user);
                   }),
               IDCANCEL);
@@ -167,23 +144,21 @@ TEST_P(ClosingWithoutOk, CopiesNothing) {
 
 INSTANTIATE_TEST_SUITE_P(
     Dialog, ClosingWithoutOk,
-    testing::Values(CloseCase{"Escape", [](const User& user) { user.Keys({VK_ESCAPE}); }},
-                    CloseCase{"CancelButton", [](const User& user) { Click(user, CancelButton); }},
-                    CloseCase{"CloseRequest",
-                              [](const User& user) {
-                                  user.Keys({{VK_MENU, VK_F4}});
-                              }}),
+    testing::Values(CloseCase{"Escape", [](const DialogUser& user) { user.Press({Key::Escape}); }},
+                    CloseCase{"CancelButton",
+                              [](const DialogUser& user) { Click(user, CancelButton); }},
+                    CloseCase{"CloseRequest", [](const DialogUser& user) { user.AskToClose(); }}),
     CaseName);
 
 // Typing stops at the text size minus one; OK gives the text and a zero byte.
 TEST_F(DialogTransfer, TypingIsLimitedToTextSizeMinusOne) {
     Buffer buffer{};
     EXPECT_EQ(Run(buffer,
-                  [](const User& user) {
+                  [](const DialogUser& user) {
                       Click(user, ShortField);
-                      user.Type(L"123456789");
+                      user.Type("123456789");
                       Click(user, LongField);
-                      user.Type(L"abcdefghijklmnopqrstuvwxyz0123");
+                      user.Type(LongText);
                       PressEnter(user);
                   }),
               IDOK);
@@ -191,50 +166,61 @@ TEST_F(DialogTransfer, TypingIsLimitedToTextSizeMinusOne) {
     EXPECT_EQ(std::string(buffer.Long, 20), std::string(LongText, 19) + '\0');
 }
 
-class ByteLimit : public DialogTransfer, public testing::WithParamInterface<ByteLimitCase<Part>> {};
+// The long part loaded with a text, then typed or pasted into: what each part gives back.
+struct ByteLimitCase {
+    const char* Name;
+    std::string LoadedLong;
+    UserPart Act;
+    std::string Short, Long;
+};
 
+class ByteLimit : public DialogTransfer, public testing::WithParamInterface<ByteLimitCase> {};
+
+// The limit counts bytes: a character that does not fit whole is refused, typed or pasted, and a
+// smaller one after it may still fit.
 TEST_P(ByteLimit, CountsBytesAndNeverTakesPartOfACharacter) {
-    ExpectBytesCounted(GetParam());
+    const ByteLimitCase& c = GetParam();
+    Buffer buffer{};
+    std::strcpy(buffer.Long, c.LoadedLong.c_str());
+    EXPECT_EQ(Run(buffer, c.Act), IDOK);
+    ExpectTexts(buffer, c.Short, c.Long);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Dialog, ByteLimit,
-    testing::Values(ByteLimitCase<Part>{"Typed", "",
-                                        [](const User& user) {
-                                            Click(user, ShortField);
-                                            user.Type(Wide("ééé1"));
-                                            Click(user, LongField);
-                                            user.Type(Wide("/tmp/x" + Accents(10) + ".wav"));
-                                            PressEnter(user);
-                                        },
-                                        "é1", "/tmp/x" + Accents(6) + "."},
+    testing::Values(ByteLimitCase{"Typed", "",
+                                  [](const DialogUser& user) {
+                                      Click(user, ShortField);
+                                      user.Type("ééé1");
+                                      Click(user, LongField);
+                                      user.Type("/tmp/x" + Accents(10) + ".wav");
+                                      PressEnter(user);
+                                  },
+                                  "é1", "/tmp/x" + Accents(6) + "."},
                     // The long field's text copied, then pasted into the short one and four times
                     // behind itself.
-                    ByteLimitCase<Part>{
+                    ByteLimitCase{
                         "Pasted", Accents(3),
-                        [](const User& user) {
+                        [](const DialogUser& user) {
+                            const Stroke paste{Key::Control, Key::V};
                             Click(user, LongField);
-                            user.Keys({VK_END, {VK_SHIFT, VK_HOME}, {VK_CONTROL, 'C'}});
+                            user.Press({Key::End, {Key::Shift, Key::Home}, {Key::Control, Key::C}});
                             Click(user, ShortField);
-                            user.Keys({{VK_CONTROL, 'V'}});
+                            user.Press({paste});
                             Click(user, LongField);
-                            user.Keys({VK_END,
-                                       {VK_CONTROL, 'V'},
-                                       {VK_CONTROL, 'V'},
-                                       {VK_CONTROL, 'V'},
-                                       {VK_CONTROL, 'V'}});
+                            user.Press({Key::End, paste, paste, paste, paste});
                             PressEnter(user);
                         },
                         Accents(1), Accents(9)},
                     // Typed in the middle: what comes behind the caret stays.
-                    ByteLimitCase<Part>{"InTheMiddle", "ab" + Accents(8),
-                                        [](const User& user) {
-                                            Click(user, LongField);
-                                            user.Keys({VK_HOME, VK_RIGHT});
-                                            user.Type(Wide("éx"));
-                                            PressEnter(user);
-                                        },
-                                        "", "a" + std::string("x") + "b" + Accents(8)}),
+                    ByteLimitCase{"InTheMiddle", "ab" + Accents(8),
+                                  [](const DialogUser& user) {
+                                      Click(user, LongField);
+                                      user.Press({Key::Home, Key::Right});
+                                      user.Type("éx");
+                                      PressEnter(user);
+                                  },
+                                  "", "a" + std::string("x") + "b" + Accents(8)}),
     CaseName);
 
 // A loaded text without its zero byte shows no more than fits, and whole characters only.
@@ -246,6 +232,12 @@ TEST_F(DialogTransfer, UnterminatedLoadedTextShowsWholeCharactersOnly) {
     EXPECT_EQ(Text(buffer.Long, 20), "ab" + Accents(8));
 }
 
+// What the Fill button sets, and what OK stores of it.
+struct FillCase {
+    const char* Name;
+    std::string Fill, Stored;
+};
+
 class CutAtOk : public DialogTransfer, public testing::WithParamInterface<FillCase> {};
 
 // A text set by code is not held to the limit, but OK cuts it, never inside a character.
@@ -253,7 +245,7 @@ TEST_P(CutAtOk, BoundCommandSetsAnEditTextThatOkCuts) {
     Buffer buffer = Loaded();
     fillText = GetParam().Fill;
     EXPECT_EQ(Run(buffer,
-                  [](const User& user) {
+                  [](const DialogUser& user) {
                       Click(user, FillButton);
                       PressEnter(user);
                   }),
@@ -261,19 +253,23 @@ TEST_P(CutAtOk, BoundCommandSetsAnEditTextThatOkCuts) {
     EXPECT_EQ(Text(buffer.Long, 20), GetParam().Stored);
 }
 
-INSTANTIATE_TEST_SUITE_P(Dialog, CutAtOk, testing::ValuesIn(FillCases), CaseName);
+INSTANTIATE_TEST_SUITE_P(Dialog, CutAtOk,
+                         testing::Values(FillCase{"Letters", LongText, std::string(LongText, 19)},
+                                         FillCase{"Accents", "ab" + Accents(10),
+                                                  "ab" + Accents(8)}),
+                         CaseName);
 
 struct TabCase {
     const char* Name;
     int Tabs;
-    Part Act;
+    UserPart Act;
     Buffer Expected;
 };
 
 class TabOrder : public DialogTransfer, public testing::WithParamInterface<TabCase> {};
 
-void PressSpace(const User& user) {
-    user.Keys({VK_SPACE});
+void PressSpace(const DialogUser& user) {
+    user.Press({Key::Space});
 }
 
 // Focus starts on OK; Tab goes on in resource order over the tab stops only, so the radio
@@ -282,9 +278,8 @@ TEST_P(TabOrder, VisitsTabStopsInResourceOrder) {
     const TabCase& c = GetParam();
     Buffer buffer{0, 0, 0, 0, 0, "", ""};
     EXPECT_EQ(Run(buffer,
-                  [&c](const User& user) {
-                      for (int i = 0; i < c.Tabs; ++i)
-                          user.Keys({VK_TAB});
+                  [&c](const DialogUser& user) {
+                      user.Press(std::vector<Stroke>(std::size_t(c.Tabs), Key::Tab));
                       c.Act(user);
                       PressEnter(user);
                   }),
@@ -294,31 +289,36 @@ TEST_P(TabOrder, VisitsTabStopsInResourceOrder) {
 
 INSTANTIATE_TEST_SUITE_P(
     Dialog, TabOrder,
-    testing::Values(
-        TabCase{"First", 2, PressSpace, {1, 0, 0, 0, 0, "", ""}},
-        TabCase{"Second", 3, PressSpace, {0, 1, 0, 0, 0, "", ""}},
-        TabCase{"ShortEditAfterTheRadios",
-                4,
-                [](const User& u) { u.Type(L"x"); },
-                {0, 0, 0, 0, 0, "x", ""}},
-        TabCase{"LongEdit", 5, [](const User& u) { u.Type(L"y"); }, {0, 0, 0, 0, 0, "", "y"}},
-        TabCase{"RoundToFirst", 9, PressSpace, {1, 0, 0, 0, 0, "", ""}}),
+    testing::Values(TabCase{"First", 2, PressSpace, {1, 0, 0, 0, 0, "", ""}},
+                    TabCase{"Second", 3, PressSpace, {0, 1, 0, 0, 0, "", ""}},
+                    TabCase{"ShortEditAfterTheRadios",
+                            4,
+                            [](const DialogUser& user) { user.Type("x"); },
+                            {0, 0, 0, 0, 0, "x", ""}},
+                    TabCase{"LongEdit",
+                            5,
+                            [](const DialogUser& user) { user.Type("y"); },
+                            {0, 0, 0, 0, 0, "", "y"}},
+                    TabCase{"RoundToFirst", 9, PressSpace, {1, 0, 0, 0, 0, "", ""}}),
     CaseName);
 
 class UncreatableDialog : public DialogTransfer, public testing::WithParamInterface<const char*> {
   protected:
     // Answers the error box with `key` while the dialog fails to come up.
-    int Execute(WORD key) {
+    int Execute(Key key) {
         Dialog dialog(nullptr, GetParam());
-        Driver user([&] {
-            Play(L"Application Error", [key](const User& box) {
-                wchar_t text[64] = {};
-                for (::HWND c = ::GetWindow(box.Window(), GW_CHILD); c;
-                     c = ::GetWindow(c, GW_HWNDNEXT))
-                    if (::GetWindowTextW(c, text, 64) && std::wstring(text).starts_with(L"Error"))
-                        break;
-                EXPECT_STREQ(text, L"Error code = 2. Continue?");
-                box.Keys({key});
+        UserThread user([&] {
+            Play("Application Error", [key](const DialogUser& box) {
+                if (const auto texts = box.Texts()) {
+                    std::string text;
+                    for (const std::string& shown : *texts)
+                        if (shown.starts_with("Error")) {
+                            text = shown;
+                            break;
+                        }
+                    EXPECT_EQ(text, "Error code = 2. Continue?");
+                }
+                box.Press({key});
             });
         });
         return dialog.Execute();
@@ -326,15 +326,15 @@ class UncreatableDialog : public DialogTransfer, public testing::WithParamInterf
 };
 
 TEST_P(UncreatableDialog, YesGoesOnAsCancel) {
-    EXPECT_EQ(Execute('Y'), IDCANCEL);
+    EXPECT_EQ(Execute(Key::Y), IDCANCEL);
 }
 
 TEST_P(UncreatableDialog, NoEndsTheProgramWithTheReportedCode) {
     GTEST_FLAG_SET(death_test_style, "threadsafe");
-    EXPECT_EXIT(Execute('N'), testing::ExitedWithCode(DialogNotCreated), "");
+    EXPECT_EXIT(Execute(Key::N), testing::ExitedWithCode(DialogNotCreated), "");
 }
 
-// A missing template, and a template with a control class nobody registered.
+// A missing template, and a template with a control class nobody knows.
 INSTANTIATE_TEST_SUITE_P(Dialog, UncreatableDialog, testing::Values("NOSUCH", "BROKEN"));
 
 // The parent's timer and messages posted to it are handled while the dialog runs.
@@ -345,11 +345,12 @@ TEST_F(DialogTransfer, ParentKeepsItsTimerAndPostedMessagesWhileOpen) {
     Buffer buffer = Loaded();
     TransferDialog dialog(&parent);
     dialog.SetTransferBuffer(&buffer);
-    Driver user([&] {
-        Play(Caption, [&](const User& user) {
-            parent.PostAndWaitForTicks();
-            user.Keys({VK_ESCAPE});
-        });
+    UserThread user([&] {
+        if (!Play(Template.Caption, [&](const DialogUser& user) {
+                parent.PostAndWaitForTicks();
+                user.Press({Key::Escape});
+            }))
+            PostMessage(dialog.HWindow, WM_COMMAND, IDCANCEL, 0);
     });
     EXPECT_EQ(dialog.Execute(), IDCANCEL);
     EXPECT_GE(parent.ticks, 5);
