@@ -4,6 +4,9 @@
 
 namespace kronvel {
 
+// Tells the sound server what the sounds are, before the audio subsystem starts: Kronvel's, with
+// its icon, in the desktop's role for alerts, and the stream named `streamName` in its mixer.
+void NameSounds(const char* streamName);
 // Starts the audio subsystem, once; false while no audio driver starts.
 bool StartAudio();
 // A paused output device in the format of `spec` (its callback included), converting where the

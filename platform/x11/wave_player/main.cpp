@@ -40,8 +40,9 @@ bool PlaysToTheEnd(const WavePlayback& playback) {
     return waits[0].revents == 0;
 }
 
-int Play(std::unique_ptr<WaveSound> sound) {
+int Play(std::unique_ptr<WaveSound> sound, const char* streamName) {
     Tell(player::Ready);
+    NameSounds(streamName);
     // The audio subsystem starts while the bar still sets the device up, as the play comes
     // right after; the bar has its answer first.
     StartAudio();
@@ -67,7 +68,7 @@ int Play(std::unique_ptr<WaveSound> sound) {
 int main(int argc, char** argv) {
     using namespace kronvel;
     if (argc == 2 && std::string_view(argv[1]) == "tone") {
-        return Play(MakeTone());
+        return Play(MakeTone(), "Beep");
     }
     if (argc == 3 && std::string_view(argv[1]) == "wave") {
         WaveFileProblem problem = WaveFileProblem::None;
@@ -76,7 +77,7 @@ int main(int argc, char** argv) {
             Tell(problem == WaveFileProblem::NoFile ? player::NoFile : player::NotAWave);
             return 0;
         }
-        return Play(std::move(sound));
+        return Play(std::move(sound), "Chime");
     }
     return 2;
 }
