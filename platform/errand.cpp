@@ -303,6 +303,8 @@ ErrandState SendErrand(Errand& errand, ErrandClock::time_point deadline,
     job->Number = ++errands.LastNumber;
     if (number)
         *number = job->Number;
+    if (deadline <= ErrandClock::now())
+        return ErrandState::GivenUp;
     if (errands.Busy) {
         // Without a window nothing waits its turn.
         if (window == 0)
