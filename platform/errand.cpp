@@ -115,6 +115,7 @@ void MakeCall(ErrandCall& call, ListingRecord& listing) {
 // One errand as the program's thread and the errand thread share it, under the lock.
 struct Job {
     uint16_t Number = 0;
+    Errand Asked;
     std::string Question;
     ErrandClock::time_point Deadline;
     HWND Window = 0;
@@ -243,6 +244,7 @@ void HandOver(Errands& errands, std::unique_ptr<native::ErrandProcess> process,
 
 bool Taken(const Job& job, Errand& errand) {
     std::string current;
+    errand = job.Asked;
     if (!TakeAnswer(job.Answer, errand, current))
         return false;
     TakeCurrentDirectory(current);
@@ -295,6 +297,7 @@ ErrandState SendErrand(Errand& errand, ErrandClock::time_point deadline,
                        uint16_t* number) {
     Errands& errands = TheErrands();
     auto job = std::make_shared<Job>();
+    job->Asked = errand;
     job->Question = Question(GetCurrentDirectory(), errand);
     job->Deadline = deadline;
     job->Window = window;

@@ -61,7 +61,8 @@ inline constexpr std::chrono::milliseconds ErrandWait{40};
 ErrandState SendErrand(Errand& errand, ErrandClock::time_point deadline,
                        std::chrono::milliseconds wait = ErrandWait, HWND window = 0,
                        uint16_t message = 0, uint16_t* number = nullptr);
-// What the errand of that number came to, once its message has come; Answered fills `errand`.
+// What the errand of that number came to, once its message has come; Answered fills `errand`
+// with the errand as it was sent and what its calls gave.
 ErrandState TakeErrand(uint16_t number, Errand& errand);
 // The errand of that number is not wanted any more: no message comes for it.
 void DropErrand(uint16_t number);

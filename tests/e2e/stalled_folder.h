@@ -6,6 +6,7 @@
 #include "tests/e2e/stalling_folder.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cstring>
 #include <string>
 #include <sys/prctl.h>
@@ -14,6 +15,8 @@
 namespace kronvel::e2e {
 
 inline constexpr int16_t FirstShareLevel = 3000, SecondShareLevel = -3000;
+// How long a chime waits for its folder.
+inline constexpr std::chrono::seconds FolderPatienceForTests{5};
 
 // The beep's tone in what a sound server recorded (16-bit samples): loud, both ways.
 inline bool Beeped(const std::vector<uint8_t>& audio) {
@@ -38,10 +41,11 @@ inline std::vector<uint8_t> RecordWithChime(const std::string& wavePath) {
     return {record.begin(), record.end()};
 }
 
-// The folder "share" beside the start directory, with two quiet waves in "chimes".
-class StalledFolderTest : public BarTest {
+// The folder "share" beside the start directory, with two quiet waves in "chimes", for the bar
+// of either build.
+template <typename BarTestOfABuild> class StalledFolderTestOf : public BarTestOfABuild {
   protected:
-    StalledFolderTest() {
+    StalledFolderTestOf() {
         // What the bar leaves behind when it ends comes here, to be seen and reaped.
         prctl(PR_SET_CHILD_SUBREAPER, 1);
         std::filesystem::create_directories(Files / "chimes");
@@ -49,8 +53,8 @@ class StalledFolderTest : public BarTest {
         WriteLevelWave(Files / "chimes" / "b.wav", SecondShareLevel);
     }
 
-    const std::filesystem::path Files = Dir.Path() / "share-files";
-    const std::filesystem::path Share = Dir.Path() / "share";
+    const std::filesystem::path Files = this->Dir.Path() / "share-files";
+    const std::filesystem::path Share = this->Dir.Path() / "share";
     StallingFolder Folder{Files, Share};
 };
 

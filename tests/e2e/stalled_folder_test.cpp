@@ -31,7 +31,7 @@ bool HoldsAnythingIn(pid_t pid, const fs::path& folder) {
     return false;
 }
 
-class StalledFolder : public StalledFolderTest {};
+class StalledFolder : public StalledFolderTestOf<BarTest> {};
 
 TEST_F(StalledFolder, TheBarAnswersBeepsPlaysOnceItAnswersAndEndsWhileItHangs) {
     ASSERT_TRUE(Folder.Mounted());
