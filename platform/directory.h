@@ -9,7 +9,7 @@
 //
 // A folder that may not answer (a share that sleeps, a stick pulled out) is entered and listed
 // by an errand (errand.h), whose process takes the stall. The directory such an errand leaves
-// current is the program's current directory from then on, without the program's own process
+// current can be made the program's current directory without the program's own process
 // entering it, so that the program holds nothing in that folder; the process's own working
 // directory is current again once anything else changes it.
 #include "core/path_style.h"

@@ -81,11 +81,11 @@ std::string Question(const std::string& current, const Errand& errand) {
     return out.text;
 }
 
-// The answer into the errand that asked, and the directory its calls left current.
-bool TakeAnswer(const std::string& answer, Errand& errand, std::string& current) {
+// The answer into the errand that asked.
+bool TakeAnswer(const std::string& answer, Errand& errand) {
     Reader in(answer);
     std::size_t count = 0;
-    if (!in.Get(current) || !GetListing(in, errand.Listing) || !in.Get(count) ||
+    if (!in.Get(errand.Current) || !GetListing(in, errand.Listing) || !in.Get(count) ||
         count != errand.Calls.size())
         return false;
     for (ErrandCall& call : errand.Calls) {
@@ -243,12 +243,8 @@ void HandOver(Errands& errands, std::unique_ptr<native::ErrandProcess> process,
 }
 
 bool Taken(const Job& job, Errand& errand) {
-    std::string current;
     errand = job.Asked;
-    if (!TakeAnswer(job.Answer, errand, current))
-        return false;
-    TakeCurrentDirectory(current);
-    return true;
+    return TakeAnswer(job.Answer, errand);
 }
 
 } // namespace

@@ -35,12 +35,13 @@ struct ErrandCall {
     std::string Answer;
 };
 
-// Calls made in order in the program's current directory; the directory that they leave current
-// is the program's once the answer is taken (TakeCurrentDirectory). The listing calls step
-// `Listing`.
+// Calls made in order in the program's current directory. The listing calls step `Listing`;
+// `Current` comes back as the directory that the calls left current, for a caller that makes it
+// the program's (TakeCurrentDirectory).
 struct Errand {
     std::vector<ErrandCall> Calls;
     ListingRecord Listing;
+    std::string Current;
 };
 
 enum class ErrandState {

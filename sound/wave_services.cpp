@@ -52,13 +52,24 @@ ErrandState WaveServices::TakeFolderCalls(uint16_t, Errand&) {
 
 void WaveServices::DropFolderCalls(uint16_t) {}
 
+namespace {
+
+// The chime's directory is the program's current one from then on.
+ErrandState Entered(ErrandState state, const Errand& errand) {
+    if (state == ErrandState::Answered)
+        TakeCurrentDirectory(errand.Current);
+    return state;
+}
+
+} // namespace
+
 ErrandState PlatformWaveServices::MakeFolderCalls(Errand& errand, ErrandClock::time_point deadline,
                                                   HWND window, uint16_t message, uint16_t& number) {
-    return SendErrand(errand, deadline, ErrandWait, window, message, &number);
+    return Entered(SendErrand(errand, deadline, ErrandWait, window, message, &number), errand);
 }
 
 ErrandState PlatformWaveServices::TakeFolderCalls(uint16_t number, Errand& errand) {
-    return TakeErrand(number, errand);
+    return Entered(TakeErrand(number, errand), errand);
 }
 
 void PlatformWaveServices::DropFolderCalls(uint16_t number) {

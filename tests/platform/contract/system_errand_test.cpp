@@ -1,5 +1,5 @@
 // Errands on every system: their calls are made by a process of the program's own, whose
-// current directory becomes the program's without the program's process entering it.
+// current directory the program can take as its own without its process entering it.
 #include "platform/errand.h"
 #include "platform/path_form.h"
 
@@ -33,8 +33,11 @@ TEST(SystemErrand, EntersAndListsTheFolderWhileTheProgramStaysWhereItWas) {
     ASSERT_EQ(SendErrand(first, Soon(), Wait), ErrandState::Answered);
     EXPECT_EQ(first.Calls[0].Result, 0);
     EXPECT_EQ(first.Calls[1].Result, 0);
-    EXPECT_EQ(fs::current_path(), temp.path);
+    EXPECT_EQ(first.Current, Utf8(temp / "chimes"));
+    EXPECT_EQ(GetCurrentDirectory(), Utf8(temp.path));
+    TakeCurrentDirectory(first.Current);
     EXPECT_EQ(GetCurrentDirectory(), Utf8(temp / "chimes"));
+    EXPECT_EQ(fs::current_path(), temp.path);
 
     // The listing goes on in the next errand, and ends in the one after.
     Errand next;
@@ -64,7 +67,7 @@ TEST(SystemErrand, GivesWhatTheCallsGaveTheirFailuresToo) {
     ASSERT_EQ(SendErrand(errand, Soon(), Wait), ErrandState::Answered);
     EXPECT_NE(errand.Calls[0].Result, 0);
     EXPECT_EQ(errand.Calls[1].Answer, FittingPath(file, 10));
-    EXPECT_EQ(GetCurrentDirectory(), Utf8(temp.path));
+    EXPECT_EQ(errand.Current, Utf8(temp.path));
 }
 
 TEST(SystemErrand, ADeadlinePassedGivesUpAtOnce) {
