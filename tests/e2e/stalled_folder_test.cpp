@@ -77,6 +77,32 @@ TEST_F(StalledFolder, TheBarAnswersBeepsPlaysOnceItAnswersAndEndsWhileItHangs) {
             << "process " << child << " of the bar's stayed";
 }
 
+// A file whose open hangs holds its player, given up after five seconds with the beep, and not
+// the bar, which goes on with the next wave once the folder answers.
+TEST_F(StalledFolder, AWaveWhoseOpenHangsGivesTheBeepAndTheNextChimeTheNextWave) {
+    ASSERT_TRUE(Folder.Mounted());
+    const SoundServer server(Dir.Path() / "server");
+    ASSERT_TRUE(server.Ready()) << server.Log();
+    const fs::path recorded = Dir.Path() / "recorded.raw";
+    const SinkRecording recording(server, recorded);
+    WriteBytes(ConfigFile(), RecordWithChime((Share / "chimes" / "a.wav").string()));
+    Folder.StallOpens();
+    const std::string bar = StartBar("@2026-05-03 10:15:00", server.ClientEnvironment());
+    ASSERT_FALSE(bar.empty()) << Bar->StandardError();
+    ASSERT_TRUE(WaitUntil(Patience, [&] { return Beeped(ReadBytes(recorded)); }))
+        << "a wave whose open hung gave no beep";
+    ClickInWindow(bar, AboutX, ButtonY);
+    const std::string about = WaitForWindow(AboutName, 3);
+    ASSERT_FALSE(about.empty()) << "the bar waited on the player it gave up";
+    PressKeys(about, "Return");
+    ASSERT_TRUE(WaitForWindowGone(AboutName));
+
+    Folder.Answer();
+    ChimeNow(bar);
+    EXPECT_TRUE(WaitUntil(Patience, [&] { return Holds(ReadBytes(recorded), SecondShareLevel); }))
+        << "the next chime did not play the next wave";
+}
+
 // Between chimes the bar holds nothing there: the share can be unmounted while the bar runs.
 TEST_F(StalledFolder, AShareWhoseChimesPlayedCanBeUnmountedWhileTheBarRuns) {
     ASSERT_TRUE(Folder.Mounted());

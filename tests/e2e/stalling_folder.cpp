@@ -54,9 +54,14 @@ void StallingFolder::Stall() {
     std::ofstream{flag};
 }
 
+void StallingFolder::StallOpens() {
+    std::ofstream{flag.string() + ".opens"};
+}
+
 void StallingFolder::Answer() {
     std::error_code ignored;
     fs::remove(flag, ignored);
+    fs::remove(flag.string() + ".opens", ignored);
 }
 
 bool StallingFolder::Unmount() {

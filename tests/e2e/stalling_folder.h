@@ -19,6 +19,8 @@ class StallingFolder {
     // False when the file system did not come up.
     bool Mounted() const { return mounted; }
     void Stall();
+    // Only the opens and reads of its files wait; look-ups and listings answer.
+    void StallOpens();
     void Answer();
     // Lets go of the mount at once, as an unmount that nothing holds back; false when something
     // still holds the folder ("target is busy").

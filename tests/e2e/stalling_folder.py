@@ -1,7 +1,8 @@
 #!/usr/bin/python3
 """A folder that stops answering, as a share that sleeps does: SOURCE's files, read-only, at
-MOUNT, where every look-up, listing, open and read waits while the file FLAG exists. Only the
-mount's own root answers all the while. Lets go of the mount when its starter ends.
+MOUNT, where every look-up, listing, open and read waits while the file FLAG exists, and every
+open and read while FLAG.opens does. Only the mount's own root answers all the while. Lets go of
+the mount when its starter ends.
 
   stalling_folder.py SOURCE MOUNT FLAG
 """
@@ -16,9 +17,14 @@ from fusepy import FUSE, FuseOSError, Operations
 SOURCE, MOUNT, FLAG = sys.argv[1:4]
 
 
-def answer():
-    while os.path.exists(FLAG):
+def answer(flag=FLAG):
+    while os.path.exists(flag):
         time.sleep(0.02)
+
+
+def answer_opens():
+    answer()
+    answer(FLAG + ".opens")
 
 
 class StallingFolder(Operations):
@@ -45,11 +51,11 @@ class StallingFolder(Operations):
         return [".", ".."] + sorted(os.listdir(self._path(path)))
 
     def open(self, path, flags):
-        answer()
+        answer_opens()
         return os.open(self._path(path), os.O_RDONLY)
 
     def read(self, path, size, offset, fh):
-        answer()
+        answer_opens()
         return os.pread(fh, size, offset)
 
     def release(self, path, fh):
