@@ -50,5 +50,29 @@ TEST_F(WindowsStalledFolder, TheBarAnswersPlaysOnceItAnswersAndEndsWhileItHangs)
     Folder.Answer();
 }
 
+// Typing a path into the hanging share in File Open, and Setup's OK with the chime file there.
+TEST_F(WindowsStalledFolder, FileOpenAndSetupStayUsable) {
+    ASSERT_TRUE(Folder.Mounted());
+    const std::string bar = StartBar("@2026-05-03 10:20:00");
+    ASSERT_FALSE(bar.empty()) << Bar->StandardError();
+    Folder.Stall();
+    const std::string setup = OpenSetup(bar);
+    ASSERT_FALSE(setup.empty());
+    const std::string open = OpenFileOpen(setup);
+    ASSERT_FALSE(open.empty());
+    TypeByHand(open, WindowsPath(Share / "chimes") + "\\");
+    PressKeys(open, "Return");
+    PressKeys(open, "Escape");
+    EXPECT_TRUE(WaitForWindowGone(FileOpenName, 5)) << "File Open froze on the hanging folder";
+
+    ClickMiddle(setup, WavePathEdit);
+    PressKeys(setup, "End shift+Home");
+    TypeText(setup, WindowsPath(Share / "chimes" / "b.wav"));
+    ClickMiddle(setup, OkButton);
+    EXPECT_TRUE(WaitForWindowGone(SetupName, 5)) << "Setup froze on the hanging folder";
+    ClickInWindow(bar, AboutX, ButtonY);
+    EXPECT_FALSE(WaitForWindow(AboutName, 5).empty());
+}
+
 } // namespace
 } // namespace kronvel::e2e
