@@ -2,7 +2,7 @@
 // Errands: the calls into a folder that may not answer (a share that sleeps, a server that has
 // gone, a stick pulled out), made by a process of the program's own, so that a stall holds that
 // process and never the program's thread. The program sends an errand and waits for its answer
-// a few hundredths of a second at most; a later answer comes as a message to a window.
+// two hundredths of a second at most; a later answer comes as a message to a window.
 //
 // One errand is out at a time. One that was given up while its process still waits on its
 // folder holds the next one back until that process has ended, so that a folder that hangs
@@ -53,7 +53,7 @@ enum class ErrandState {
 
 using ErrandClock = std::chrono::steady_clock;
 // The longest that the program's thread waits for an errand's answer.
-inline constexpr std::chrono::milliseconds ErrandWait{40};
+inline constexpr std::chrono::milliseconds ErrandWait{20};
 
 // Sends the errand and waits for its answer for `wait` at most. Without a window, that is all:
 // an answer not had by then is given up. With one, an errand still Waiting goes on until
