@@ -20,8 +20,8 @@ using Deadline = native::ErrandProcess::Deadline;
 constexpr int AnswerFile = 3;
 
 // The fork keeps nothing of the program's but the copy of its memory: none of its files (its X
-// connection among them, which would keep its windows up), and not its life: the end of the
-// thread that forked it, which lasts as long as the program, ends it.
+// connection among them, which would keep its windows up), not its working directory, and not
+// its life: the end of the thread that forked it, which lasts as long as the program, ends it.
 [[noreturn]] void Answer(const std::string& question, int answers, pid_t program) {
     prctl(PR_SET_PDEATHSIG, SIGKILL);
     if (getppid() != program)
@@ -30,6 +30,9 @@ constexpr int AnswerFile = 3;
         dup2(answers, AnswerFile);
     }
     close_range(AnswerFile + 1, ~0U, 0);
+    // Nor the program's working directory: the question says where the calls are made.
+    if (chdir("/") != 0)
+        _exit(0);
     const std::string answer = Framed(AnswerErrand(question));
     for (std::size_t written = 0; written < answer.size();) {
         const ssize_t count = write(AnswerFile, answer.data() + written, answer.size() - written);

@@ -139,10 +139,14 @@ std::unique_ptr<native::ErrandProcess> native::StartErrandProcess(const std::str
     start.hStdInput = theirQuestions;
     start.hStdOutput = theirAnswers;
     start.hStdError = GetStdHandle(STD_ERROR_HANDLE);
+    // The run holds none of the program's directories: the question says where its calls are
+    // made.
+    std::wstring system(MAX_PATH, L'\0');
+    system.resize(GetSystemDirectoryW(system.data(), UINT(system.size())));
     PROCESS_INFORMATION started{};
-    const bool made =
-        CreateProcessW(program.c_str(), line.data(), nullptr, nullptr, TRUE,
-                       CREATE_SUSPENDED | CREATE_NO_WINDOW, nullptr, nullptr, &start, &started);
+    const bool made = CreateProcessW(program.c_str(), line.data(), nullptr, nullptr, TRUE,
+                                     CREATE_SUSPENDED | CREATE_NO_WINDOW, nullptr,
+                                     system.empty() ? nullptr : system.c_str(), &start, &started);
     CloseHandle(theirQuestions);
     CloseHandle(theirAnswers);
     if (!made) {
