@@ -33,18 +33,26 @@ bool HoldsAnythingIn(pid_t pid, const fs::path& folder) {
 
 class StalledFolder : public StalledFolderTestOf<BarTest> {};
 
-TEST_F(StalledFolder, TheBarAnswersBeepsPlaysOnceItAnswersAndEndsWhileItHangs) {
-    ASSERT_TRUE(Folder.Mounted());
-    const SoundServer server(Dir.Path() / "server");
-    ASSERT_TRUE(server.Ready()) << server.Log();
-    const fs::path recorded = Dir.Path() / "recorded.raw";
-    const SinkRecording recording(server, recorded);
-    WriteBytes(ConfigFile(), RecordWithChime((Share / "chimes" / "a.wav").string()));
+// The bar heard through a sound server, its chime file the share's first wave.
+class HeardStalledFolder : public StalledFolder {
+  protected:
+    // In a chime minute: the start-up pass chimes. The bar's window, or empty when none came.
+    std::string StartInAChimeMinute() {
+        if (!Folder.Mounted() || !server.Ready())
+            return "";
+        WriteBytes(ConfigFile(), RecordWithChime((Share / "chimes" / "a.wav").string()));
+        return StartBar("@2026-05-03 10:15:00", server.ClientEnvironment());
+    }
 
-    // In a chime minute: the start-up pass chimes, and the share hangs.
+    const SoundServer server{Dir.Path() / "server"};
+    const fs::path recorded = Dir.Path() / "recorded.raw";
+    const SinkRecording recording{server, recorded};
+};
+
+TEST_F(HeardStalledFolder, TheBarAnswersBeepsPlaysOnceItAnswersAndEndsWhileItHangs) {
     Folder.Stall();
-    const std::string bar = StartBar("@2026-05-03 10:15:00", server.ClientEnvironment());
-    ASSERT_FALSE(bar.empty()) << Bar->StandardError();
+    const std::string bar = StartInAChimeMinute();
+    ASSERT_FALSE(bar.empty()) << server.Log();
     ClickInWindow(bar, AboutX, ButtonY);
     const std::string about = WaitForWindow(AboutName);
     ASSERT_FALSE(about.empty());
@@ -79,16 +87,10 @@ TEST_F(StalledFolder, TheBarAnswersBeepsPlaysOnceItAnswersAndEndsWhileItHangs) {
 
 // A file whose open hangs holds its player, given up after five seconds with the beep, and not
 // the bar, which goes on with the next wave once the folder answers.
-TEST_F(StalledFolder, AWaveWhoseOpenHangsGivesTheBeepAndTheNextChimeTheNextWave) {
-    ASSERT_TRUE(Folder.Mounted());
-    const SoundServer server(Dir.Path() / "server");
-    ASSERT_TRUE(server.Ready()) << server.Log();
-    const fs::path recorded = Dir.Path() / "recorded.raw";
-    const SinkRecording recording(server, recorded);
-    WriteBytes(ConfigFile(), RecordWithChime((Share / "chimes" / "a.wav").string()));
+TEST_F(HeardStalledFolder, AWaveWhoseOpenHangsGivesTheBeepAndTheNextChimeTheNextWave) {
     Folder.StallOpens();
-    const std::string bar = StartBar("@2026-05-03 10:15:00", server.ClientEnvironment());
-    ASSERT_FALSE(bar.empty()) << Bar->StandardError();
+    const std::string bar = StartInAChimeMinute();
+    ASSERT_FALSE(bar.empty()) << server.Log();
     ASSERT_TRUE(WaitUntil(Patience, [&] { return Beeped(ReadBytes(recorded)); }))
         << "a wave whose open hung gave no beep";
     ClickInWindow(bar, AboutX, ButtonY);
