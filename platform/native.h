@@ -4,6 +4,12 @@
 #include "platform/handles.h"
 #include "platform/resources.h"
 
+#include <chrono>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
 namespace kronvel {
 class Dialog;
 class PostedQueue;
@@ -46,6 +52,33 @@ void ResetQuit();
 int QuitCode();
 // After the application's message loop: the last releases.
 void EndRun();
+
+// One entry of a directory, in the file system's own order, and whether it is one that a listing
+// of that pattern and attribute mask takes (platform/directory.h).
+struct ListedEntry {
+    std::string Name;
+    bool Matches = false;
+};
+// Every entry of the directory (a full path); 0, or the DOS error when it cannot be read.
+int ListDirectory(const std::string& directory, const std::string& pattern, uint16_t attributes,
+                  std::vector<ListedEntry>& entries);
+
+// An errand's process (platform/errand.h): a run of the program's own that answers one question
+// through AnswerErrand and ends. It holds none of the program's windows or files. Its waits end
+// by their deadline; a process still there when the program ends is ended with it.
+class ErrandProcess {
+  public:
+    using Deadline = std::chrono::steady_clock::time_point;
+    enum class Outcome { Answered, Ended, Late };
+
+    virtual ~ErrandProcess() = default;
+    // The whole answer: Answered; Ended when the process ended without one; Late by `deadline`.
+    virtual Outcome AwaitAnswer(Deadline deadline, std::string& answer) = 0;
+    // True once the process has ended; false by `deadline` while it still runs.
+    virtual bool AwaitEnd(Deadline deadline) = 0;
+};
+// The process started on `question`; none when it cannot be started.
+std::unique_ptr<ErrandProcess> StartErrandProcess(const std::string& question);
 
 // The run-time error stop: from now on the backend starts nothing of the program any more. No
 // timer fires and no posted message (a chime's notification among them) is taken; only the stop

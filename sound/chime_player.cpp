@@ -1,7 +1,5 @@
 #include "sound/chime_player.h"
 
-#include "core/wave_path.h"
-
 #include <algorithm>
 #include <string_view>
 
@@ -12,7 +10,7 @@ uint16_t WaveDeviceId = 0;
 namespace {
 
 WaveServices& PlatformServices() {
-    static WaveServices services;
+    static PlatformWaveServices services;
     return services;
 }
 
@@ -26,28 +24,87 @@ ChimePlayer::ChimePlayer() : Services(PlatformServices()) {}
 
 ChimePlayer::ChimePlayer(WaveServices& services) : Services(services) {}
 
+ChimePlayer::~ChimePlayer() {
+    StopWaiting();
+}
+
+// Entering the directory and the listing step are one errand; the listing's restart, where the
+// step reports no further entry, a second one in the directory that the first left current.
 void ChimePlayer::PlayWave(const Settings& settings, HWND notifyWindow) {
-    // A chime still playing is closed first; its device would be out of reach otherwise.
+    // A chime still playing is closed first; its device would be out of reach otherwise. One
+    // still waiting for its folder gives way.
     CloseWave();
+    StopWaiting();
 
     const PathStyle style = SystemPathStyle();
-    const PathParts parts = SplitPath(TextOf(settings.WavePath), style);
+    Due = {.Parts = SplitPath(TextOf(settings.WavePath), style),
+           .Randomize = settings.RandomizeWaves == 1,
+           .Window = notifyWindow,
+           .Deadline = ErrandClock::now() + FolderPatience};
+    Errand errand;
     // A root stays itself: taking its one character away would leave the directory where it was.
-    Services.ChangeDirectory(DirectoryToEnter(parts.Directory, style));
-
-    if (settings.RandomizeWaves != 1) {
-        WaveFileName = parts.Name + parts.Extension;
-    } else {
-        if (!WaveSearchStarted || parts.Directory != ListingDirectory) {
-            Services.FindFirstEntry("*.wav", FA_ALL, WaveSearch);
-            WaveSearchStarted = true;
-            ListingDirectory = parts.Directory;
-        } else if (Services.FindNextEntry(WaveSearch) != 0) {
-            Services.FindFirstEntry("*.wav", FA_ALL, WaveSearch);
-        }
-        WaveFileName = WaveSearch.Name;
+    errand.Calls.push_back(
+        {ErrandCall::ChangeDirectory, DirectoryToEnter(Due.Parts.Directory, style)});
+    if (Due.Randomize) {
+        if (!WaveSearchStarted || Due.Parts.Directory != ListingDirectory)
+            errand.Calls.push_back({ErrandCall::FindFirstEntry, "*.wav", FA_ALL});
+        else
+            errand.Calls.push_back({ErrandCall::FindNextEntry});
     }
+    errand.Listing = WaveSearch;
+    Ask(errand);
+}
 
+void ChimePlayer::Ask(Errand& errand) {
+    switch (
+        Services.MakeFolderCalls(errand, Due.Deadline, Due.Window, ChimeFolderAnswer, Due.Calls)) {
+    case ErrandState::Answered:
+        Answered(errand);
+        break;
+    case ErrandState::Waiting:
+        Due.Waiting = true;
+        break;
+    default:
+        Services.MessageBeep(0);
+    }
+}
+
+void ChimePlayer::OnFolderAnswer(const Message& message) {
+    if (!Due.Waiting || message.WParam != Due.Calls)
+        return;
+    Due.Waiting = false;
+    Errand errand;
+    if (Services.TakeFolderCalls(Due.Calls, errand) == ErrandState::Answered)
+        Answered(errand);
+    else
+        Services.MessageBeep(0);
+}
+
+// A step that did not answer has not happened: the listing stays where it was.
+void ChimePlayer::Answered(Errand& errand) {
+    WaveSearch = errand.Listing;
+    if (!Due.Randomize) {
+        WaveFileName = Due.Parts.Name + Due.Parts.Extension;
+        OpenWave();
+        return;
+    }
+    const ErrandCall& step = errand.Calls.back();
+    if (step.Call == ErrandCall::FindNextEntry && step.Result != 0) {
+        Errand restart;
+        restart.Calls.push_back({ErrandCall::FindFirstEntry, "*.wav", FA_ALL});
+        restart.Listing = WaveSearch;
+        Ask(restart);
+        return;
+    }
+    if (step.Call == ErrandCall::FindFirstEntry) {
+        WaveSearchStarted = true;
+        ListingDirectory = Due.Parts.Directory;
+    }
+    WaveFileName = WaveSearch.Name;
+    OpenWave();
+}
+
+void ChimePlayer::OpenWave() {
     OpenParams = {.dwCallback = 0,
                   .wDeviceID = 0,
                   .wReserved0 = 0,
@@ -68,11 +125,17 @@ void ChimePlayer::PlayWave(const Settings& settings, HWND notifyWindow) {
         return;
     }
 
-    PlayParams = {.dwCallback = MakeLong(notifyWindow, 0), .dwFrom = 0, .dwTo = 0};
+    PlayParams = {.dwCallback = MakeLong(Due.Window, 0), .dwFrom = 0, .dwTo = 0};
     if (Services.mciSendCommand(WaveDeviceId, MCI_PLAY, MCI_NOTIFY, &PlayParams) != 0) {
         Services.MessageBeep(0);
         CloseWave();
     }
+}
+
+void ChimePlayer::StopWaiting() {
+    if (Due.Waiting)
+        Services.DropFolderCalls(Due.Calls);
+    Due.Waiting = false;
 }
 
 void ChimePlayer::CloseWave() {

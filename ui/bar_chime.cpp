@@ -16,4 +16,9 @@ void BarWindow::MMMciNotify(Message& message) {
     Player.OnNotify(message);
 }
 
+// The chime's folder answered late, or not at all.
+void BarWindow::ChimeFolderAnswered(Message& message) {
+    Player.OnFolderAnswer(message);
+}
+
 } // namespace kronvel

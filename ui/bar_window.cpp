@@ -25,6 +25,7 @@ BarWindow::BarWindow(Window* parent, std::string_view title) : Window(parent, ti
     OnMessage(WM_MOUSEMOVE, [this](Message& message) { WMMouseMove(message); });
     OnMessage(WM_LBUTTONUP, [this](Message& message) { WMLButtonUp(message); });
     OnMessage(MM_MCINOTIFY, [this](Message& message) { MMMciNotify(message); });
+    OnMessage(ChimeFolderAnswer, [this](Message& message) { ChimeFolderAnswered(message); });
     OnCommand(AboutButtonId, [this](Message&) { AboutCommand(); });
     OnCommand(SetupButtonId, [this](Message&) { SetupCommand(); });
     OnCommand(CloseButtonId, [this](Message&) { CloseCommand(); });

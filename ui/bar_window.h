@@ -60,6 +60,7 @@ class BarWindow : public Window, public PassCalls {
     void WMMouseMove(Message& message);
     void WMLButtonUp(Message& message);
     void MMMciNotify(Message& message);
+    void ChimeFolderAnswered(Message& message);
 
     void AboutCommand();
     void SetupCommand();

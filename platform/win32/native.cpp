@@ -1,5 +1,6 @@
 // The backend contract over the Windows API, in the order of platform/native.h: each call is the
-// desktop half's or the dialog half's own.
+// desktop half's or the dialog half's own. The system half defines its own calls (directory
+// listings, errands' processes) itself.
 #include "platform/native.h"
 #include "platform/win32/desktop/message_queue.h"
 #include "platform/win32/desktop/modal_loops.h"

@@ -1,5 +1,6 @@
 // The backend contract over X11 and FLTK, in the order of platform/native.h: each call is the
-// desktop half's or the dialog half's own.
+// desktop half's or the dialog half's own. The system half defines its own calls (directory
+// listings, errands' processes) itself.
 #include "platform/native.h"
 #include "platform/x11/desktop/display.h"
 #include "platform/x11/desktop/message_queue.h"

@@ -60,7 +60,7 @@ int RecordingWaveServices::ChangeDirectory(const std::string& directory) {
 int RecordingWaveServices::FindFirstEntry(const char* pattern, uint16_t attributes,
                                           ListingRecord& record) {
     Calls.push_back("FindFirstEntry " + std::string(pattern) + " " + Hex(attributes, 2));
-    Listings[&record] = {CurrentDirectory, 0};
+    record.state = {CurrentDirectory, pattern, attributes, 0};
     return Step(record);
 }
 
@@ -71,13 +71,12 @@ int RecordingWaveServices::FindNextEntry(ListingRecord& record) {
 
 // Like the platform's, the listing stays in the directory where it began.
 int RecordingWaveServices::Step(ListingRecord& record) {
-    auto listing = Listings.find(&record);
-    if (listing == Listings.end())
+    if (record.state.Directory.empty())
         return NoMoreEntries;
-    const std::vector<std::string>& entries = Directories[listing->second.Directory];
-    if (listing->second.Next >= entries.size())
+    const std::vector<std::string>& entries = Directories[record.state.Directory];
+    if (record.state.Read >= entries.size())
         return NoMoreEntries;
-    std::string name = entries[listing->second.Next++];
+    std::string name = entries[record.state.Read++];
     if (name.ends_with('/'))
         name.pop_back();
     record.Name = name;

@@ -28,16 +28,12 @@ class RecordingWaveServices : public WaveServices {
     uint16_t FailingCommand = 0; // this command fails; an open fails too where no file is
 
   private:
-    struct Listing {
-        std::string Directory;
-        std::size_t Next = 0;
-    };
+    // Like the platform's, the record itself holds where the listing goes on.
     int Step(ListingRecord& record);
     bool IsFile(const std::string& name) const;
     std::string Describe(uint16_t command, const void* params) const;
 
     std::map<std::string, std::vector<std::string>> Directories;
-    std::map<const ListingRecord*, Listing> Listings;
 };
 
 } // namespace kronvel

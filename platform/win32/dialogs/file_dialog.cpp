@@ -3,11 +3,14 @@
 
 #include "core/text_cut.h"
 #include "platform/dialog.h"
-#include "platform/path_form.h"
+#include "platform/errand.h"
 #include "platform/win32/desktop/window.h"
 #include "platform/win32/system/text.h"
 
+#include <shlwapi.h>
+
 #include <algorithm>
+#include <chrono>
 #include <cstring>
 #include <string>
 
@@ -39,6 +42,57 @@ std::wstring WithDefaultExtension(const std::wstring& chosen, const std::wstring
     return chosen + L'.' + extension;
 }
 
+// How long File Open waits for a folder's answer before it takes it for one that does not
+// answer; enough for an errand's process to start on a slow machine.
+constexpr std::chrono::seconds FolderWait{1};
+
+// The form of the chosen path that fits, asked by errand; the path itself where its folder does
+// not answer.
+std::string FittingByErrand(const std::string& path, std::size_t fit) {
+    Errand errand;
+    errand.Calls = {{ErrandCall::FittingPath, path, uint32_t(fit)}};
+    if (SendErrand(errand, ErrandClock::now() + FolderWait, FolderWait) != ErrandState::Answered)
+        return path;
+    return errand.Calls[0].Answer;
+}
+
+// Whether the path typed into the dialog, taken in the folder it shows, answers an errand.
+bool TypedPathAnswers(::HWND dialog) {
+    std::wstring typed(32768, L'\0'), folder(32768, L'\0');
+    typed.resize(std::max<LRESULT>(
+        SendMessageW(dialog, CDM_GETSPEC, WPARAM(typed.size()), LPARAM(typed.data())) - 1, 0));
+    if (typed.empty())
+        return true;
+    folder.resize(std::max<LRESULT>(
+        SendMessageW(dialog, CDM_GETFOLDERPATH, WPARAM(folder.size()), LPARAM(folder.data())) - 1,
+        0));
+    const std::wstring path = PathIsRelativeW(typed.c_str()) ? folder + L"\\" + typed : typed;
+    Errand probe;
+    probe.Calls = {{ErrandCall::ChangeDirectory, Narrow(path)}};
+    return SendErrand(probe, ErrandClock::now() + FolderWait, FolderWait) == ErrandState::Answered;
+}
+
+// The dialog's own procedure, under ours: OK, or Enter, with a path typed into a folder that does
+// not answer rings the bell instead of holding the dialog there.
+WNDPROC dialogProcedure = nullptr;
+
+LRESULT CALLBACK GuardedDialog(::HWND dialog, UINT number, WPARAM wParam, LPARAM lParam) {
+    constexpr WORD Ok = 1;
+    if (number == WM_COMMAND && LOWORD(wParam) == Ok && !TypedPathAnswers(dialog)) {
+        ::MessageBeep(0);
+        return 0;
+    }
+    return CallWindowProcW(dialogProcedure, dialog, number, wParam, lParam);
+}
+
+UINT_PTR CALLBACK GuardTypedPaths(::HWND hook, UINT number, WPARAM, LPARAM) {
+    if (number == WM_INITDIALOG) {
+        dialogProcedure = reinterpret_cast<WNDPROC>(SetWindowLongPtrW(
+            GetParent(hook), GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(GuardedDialog)));
+    }
+    return 0;
+}
+
 std::wstring CurrentDirectory() {
     std::wstring directory(::GetCurrentDirectoryW(0, nullptr), L'\0');
     directory.resize(::GetCurrentDirectoryW(DWORD(directory.size()), directory.data()));
@@ -66,12 +120,13 @@ int ExecFileOpenDialog(Window* parent, std::span<char, 80> name, std::size_t fit
     open.lpstrInitialDir = directory.c_str();
     open.lpstrTitle = L"File Open";
     open.lpstrDefExt = extension.empty() ? nullptr : extension.c_str();
-    open.Flags = OFN_EXPLORER | OFN_HIDEREADONLY;
+    open.Flags = OFN_EXPLORER | OFN_HIDEREADONLY | OFN_ENABLEHOOK;
+    open.lpfnHook = GuardTypedPaths;
     if (!::GetOpenFileNameW(&open))
         return IDCANCEL;
 
     std::wstring path =
-        Widen(FittingPath(Narrow(WithDefaultExtension(chosen.c_str(), extension)), fit));
+        Widen(FittingByErrand(Narrow(WithDefaultExtension(chosen.c_str(), extension)), fit));
     ::CharLowerW(path.data()); // short names too
     const std::string whole = Narrow(path);
     const std::string_view kept = CutText(whole, MaxPath);

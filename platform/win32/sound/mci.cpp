@@ -1,10 +1,13 @@
 #include "platform/mci.h"
 
+#include "core/wave_path.h"
+#include "platform/directory.h"
 #include "platform/win32/desktop/window.h"
 #include "platform/win32/sound/mci_threads.h"
 #include "platform/win32/system/text.h"
 #include "platform/win32/system/windows_api.h"
 
+#include <shlwapi.h>
 #include <string>
 #include <utility>
 
@@ -61,6 +64,12 @@ uint32_t Open(uint16_t deviceId, uint32_t flags, void* params) {
     SystemCommand system{MCI_OPEN, flags};
     system.Type = WideOf(open.lpstrDeviceType);
     system.Element = WideOf(open.lpstrElementName);
+    // A name without its directory is in the current one, which a chime's errand may have left
+    // where the process itself is not.
+    if (system.Element.size() > 0 && PathIsRelativeW(system.Element.c_str())) {
+        system.Element =
+            Widen(JoinPath(GetCurrentDirectory(), open.lpstrElementName, PathStyle::Dos));
+    }
     system.Alias = WideOf(open.lpstrAlias);
     system.HasType = open.lpstrDeviceType != nullptr;
     system.HasElement = open.lpstrElementName != nullptr;

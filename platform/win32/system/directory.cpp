@@ -10,7 +10,7 @@ namespace kronvel {
 
 namespace {
 
-std::wstring CurrentDirectory() {
+std::wstring WorkingDirectory() {
     std::wstring path(MAX_PATH, L'\0');
     for (;;) {
         const DWORD length = ::GetCurrentDirectoryW(DWORD(path.size()), path.data());
@@ -22,11 +22,39 @@ std::wstring CurrentDirectory() {
     }
 }
 
+// The directory an errand left current, and the working directory of that moment: it is
+// current for as long as the working directory stays where it was (File Open moves it).
+struct TakenDirectory {
+    std::string Directory;
+    std::wstring Working;
+};
+
+TakenDirectory& Taken() {
+    static TakenDirectory taken;
+    return taken;
+}
+
+// The taken directory while it is current; empty when the working directory is.
+const std::string& TakenNow(const std::wstring& working) {
+    TakenDirectory& taken = Taken();
+    if (taken.Working != working) {
+        taken = {};
+    }
+    return taken.Directory;
+}
+
+// A drive's root and what follows it, or a share's: a text that names its directory whatever is
+// current.
+bool IsFull(const std::string& path) {
+    const auto separator = [](char c) { return c == '\\' || c == '/'; };
+    return (path.size() >= 3 && path[1] == ':' && separator(path[2])) ||
+           (path.size() >= 2 && separator(path[0]) && separator(path[1]));
+}
+
 // Each drive has a current directory of its own, to which a bare "D:" returns. The system reads
 // it from the variable "=D:", which only a command shell keeps: the drive that is left keeps it
 // here.
-void KeepDriveDirectory() {
-    const std::wstring current = CurrentDirectory();
+void KeepDriveDirectory(const std::wstring& current) {
     if (current.size() < 2 || current[1] != L':') {
         return;
     }
@@ -41,15 +69,31 @@ PathStyle SystemPathStyle() {
 }
 
 std::string GetCurrentDirectory() {
-    return Narrow(CurrentDirectory());
+    const std::wstring working = WorkingDirectory();
+    const std::string& taken = TakenNow(working);
+    return taken.empty() ? Narrow(working) : taken;
 }
 
+void TakeCurrentDirectory(const std::string& directory) {
+    Taken() = {directory, WorkingDirectory()};
+}
+
+// A text that is not full goes by the system's own rules from the taken directory, which is
+// entered for it.
 int ChangeDirectory(const std::string& directory) {
     if (directory.empty()) {
         return 0;
     }
-    KeepDriveDirectory();
-    return SetCurrentDirectoryW(Widen(directory).c_str()) ? 0 : LastDosError();
+    const std::string taken = TakenNow(WorkingDirectory());
+    if (!taken.empty() && !IsFull(directory) && !SetCurrentDirectoryW(Widen(taken).c_str())) {
+        return LastDosError();
+    }
+    KeepDriveDirectory(taken.empty() ? WorkingDirectory() : Widen(taken));
+    if (!SetCurrentDirectoryW(Widen(directory).c_str())) {
+        return LastDosError();
+    }
+    Taken() = {};
+    return 0;
 }
 
 } // namespace kronvel

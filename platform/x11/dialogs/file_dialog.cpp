@@ -3,6 +3,7 @@
 #include "core/text_cut.h"
 #include "platform/dialog.h"
 #include "platform/directory.h"
+#include "platform/errand.h"
 #include "platform/messages.h"
 #include "platform/native.h"
 #include "platform/path_form.h"
@@ -15,6 +16,7 @@
 #include <FL/Fl_File_Chooser.H>
 #include <FL/Fl_File_Input.H>
 #include <FL/Fl_Return_Button.H>
+#include <FL/fl_ask.H>
 
 #include <algorithm>
 #include <cstring>
@@ -22,7 +24,6 @@
 #include <optional>
 #include <string>
 #include <string_view>
-#include <system_error>
 
 namespace kronvel {
 
@@ -47,12 +48,24 @@ std::filesystem::path Whole(const char* typed, const char* listed) {
     return std::filesystem::path(listed) / typed;
 }
 
+enum class Kind { Directory, Other, Unknown };
+
+// Asked by an errand: a folder that does not answer holds the errand, not the dialog.
+Kind KindOf(const std::filesystem::path& path) {
+    Errand probe;
+    probe.Calls = {{ErrandCall::ChangeDirectory, path.string()}};
+    if (SendErrand(probe, ErrandClock::now() + ErrandWait) != ErrandState::Answered)
+        return Kind::Unknown;
+    return probe.Calls[0].Result == 0 ? Kind::Directory : Kind::Other;
+}
+
 // The chooser's own handling of its name field rewrites the field at every key: it writes a
 // typed name out in full, lists the directory that a typed "/" ends and puts a completion in
 // where the next key lands, which garbles a path typed at a hand's pace. Here the field holds
 // what the user typed. A key only marks the first listed name that begins with the typed one and
 // lets OK take any name but a directory's; Enter goes on to the chooser, which opens a typed
-// directory (the cursor then goes to the field's end) or takes the typed file.
+// directory (the cursor then goes to the field's end) or takes the typed file. A path in a
+// folder that does not answer goes nowhere: OK stays off and Enter rings the bell.
 class TypedName {
   public:
     TypedName(Fl_File_Chooser& chooser, Fl_Input& field, Fl_File_Browser& listing, Fl_Widget& ok)
@@ -68,6 +81,10 @@ class TypedName {
         auto& self = *static_cast<TypedName*>(data);
         const int key = Fl::event_key();
         if (Fl::event() == FL_KEYBOARD && (key == FL_Enter || key == FL_KP_Enter)) {
+            if (KindOf(Whole(self.field.value(), self.chooser.directory())) == Kind::Unknown) {
+                fl_beep();
+                return;
+            }
             self.chooserCallback(widget, self.chooserData);
             self.field.position(self.field.size());
         } else {
@@ -78,8 +95,7 @@ class TypedName {
     void Typed() {
         const std::filesystem::path whole = Whole(field.value(), chooser.directory());
         MarkListed(whole);
-        std::error_code unknown;
-        if (field.size() > 0 && !std::filesystem::is_directory(whole, unknown))
+        if (field.size() > 0 && KindOf(whole) == Kind::Other)
             ok.activate();
         else
             ok.deactivate();

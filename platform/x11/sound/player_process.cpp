@@ -13,7 +13,9 @@
 #include <poll.h>
 #include <spawn.h>
 #include <sys/socket.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
+#include <thread>
 #include <unistd.h>
 #include <utility>
 
@@ -249,8 +251,22 @@ void PlayerProcess::TakeReports() {
     }
 }
 
+// A player that the kernel holds in a file that does not answer ends only once the file answers,
+// killed or not: it is reaped then, by a thread of its own, not by the bar.
 void PlayerProcess::Reap() {
-    while (waitpid(process, nullptr, 0) < 0 && errno == EINTR) {
+    const int ended = int(syscall(SYS_pidfd_open, process, 0));
+    pollfd end{ended, POLLIN, 0};
+    if (ended < 0 || poll(&end, 1, int(longestWait.count())) == 1) {
+        while (waitpid(process, nullptr, 0) < 0 && errno == EINTR) {
+        }
+    } else {
+        std::thread([held = process] {
+            while (waitpid(held, nullptr, 0) < 0 && errno == EINTR) {
+            }
+        }).detach();
+    }
+    if (ended >= 0) {
+        close(ended);
     }
     process = -1;
     --running;

@@ -62,5 +62,21 @@ TEST_F(SystemListing, NoMatchGivesNonZeroAndKeepsTheName) {
     EXPECT_EQ(record.Name, "kept.wav");
 }
 
+// Each step reads the directory anew: an entry that has gone is passed over, and the name found
+// last, once it has gone, leaves the listing at its place.
+TEST_F(SystemListing, GoesOnAfterTheNameFoundLastWhateverHasGone) {
+    const std::vector<std::string> names = Entries(temp.path);
+    ASSERT_GE(names.size(), 4u);
+    ListingRecord record;
+    ASSERT_EQ(FindFirstEntry("*.wav", FA_ALL, record), 0);
+    ASSERT_EQ(record.Name, names[0]);
+    fs::remove_all(temp / names[0]);
+    ASSERT_EQ(FindNextEntry(record), 0);
+    EXPECT_EQ(record.Name, names[1]);
+    fs::remove_all(temp / names[2]);
+    ASSERT_EQ(FindNextEntry(record), 0);
+    EXPECT_EQ(record.Name, names[3]);
+}
+
 } // namespace
 } // namespace kronvel

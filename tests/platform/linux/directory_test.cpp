@@ -58,15 +58,13 @@ int OpenDescriptors() {
     return count;
 }
 
-TEST_F(SystemListing, RestartedAndDroppedListingsHoldNothingOpen) {
-    int before = OpenDescriptors();
-    {
-        ListingRecord record;
-        for (int restart = 0; restart < 50; ++restart) {
-            ASSERT_EQ(FindFirstEntry("*.wav", FA_ALL, record), 0);
-        }
-        EXPECT_EQ(OpenDescriptors(), before + 1);
-    }
+// Between its steps a listing holds no descriptor: the folder can be taken away.
+TEST_F(SystemListing, AListingInProgressHoldsNothingOpen) {
+    const int before = OpenDescriptors();
+    ListingRecord record;
+    ASSERT_EQ(FindFirstEntry("*.wav", FA_ALL, record), 0);
+    EXPECT_EQ(OpenDescriptors(), before);
+    ASSERT_EQ(FindNextEntry(record), 0);
     EXPECT_EQ(OpenDescriptors(), before);
 }
 

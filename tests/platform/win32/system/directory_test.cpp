@@ -107,23 +107,17 @@ void StartInHeld(ListingRecord& record) {
     ASSERT_EQ(ChangeDirectory(".."), 0);
 }
 
-TEST_F(SystemListing, RestartedAndDroppedListingsHoldNothingOpen) {
+// Between its steps a listing holds nothing of its directory, which can be moved away; it goes on
+// there all the same.
+TEST_F(SystemListing, AListingInProgressHoldsNothingOpen) {
     fs::create_directory(temp / "held");
     temp.Write("held/a.wav");
     temp.Write("held/b.wav");
-    const fs::path held = temp / "held";
     ListingRecord record;
     StartInHeld(record);
-    EXPECT_TRUE(HeldOpen(held));
-    ASSERT_EQ(FindFirstEntry("*.wav", FA_ALL, record), 0); // restarted here
-    EXPECT_FALSE(HeldOpen(held));
-
-    {
-        ListingRecord dropped;
-        StartInHeld(dropped);
-        EXPECT_TRUE(HeldOpen(held));
-    }
-    EXPECT_FALSE(HeldOpen(held));
+    EXPECT_FALSE(HeldOpen(temp / "held"));
+    ASSERT_EQ(FindNextEntry(record), 0);
+    EXPECT_FALSE(HeldOpen(temp / "held"));
 }
 
 } // namespace
