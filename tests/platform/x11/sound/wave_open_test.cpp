@@ -7,6 +7,7 @@
 #include "tests/support/temp_dir.h"
 
 #include <cstdlib>
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -206,6 +207,30 @@ TEST_F(SystemWaveOpen, PlayFailsWithoutSoundOutput) {
     EXPECT_EQ(RunningWavePlayers(), 0);
     EXPECT_FALSE(MessageBeep(0)); // no sound output, and no display for the bell
     EXPECT_EQ(RunningWavePlayers(), 0);
+}
+
+// Without a sound server or a sound card every chime fails, and says nothing on standard error,
+// which a bar started at login writes into the user's journal: the beep is its word.
+TEST_F(SystemWaveOpen, NoSoundOutputWritesNothingToStandardError) {
+    unsetenv("SDL_AUDIODRIVER");
+    setenv("PULSE_SERVER", "unix:/nonexistent", 1);
+    setenv("ALSA_CARD", "99", 1);
+    WriteBytes(temp / "bell.wav", WaveBytes({}, SoundBytes(800)));
+    const int kept = dup(STDERR_FILENO);
+    const int written = open((temp / "stderr.txt").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    dup2(written, STDERR_FILENO);
+    const uint32_t refusal = RefusalOf("bell.wav");
+    const bool beeped = MessageBeep(0);
+    for (int wait = 0; RunningWavePlayers() != 0 && wait < 1000; ++wait) {
+        PumpMessages(0.01);
+    }
+    dup2(kept, STDERR_FILENO);
+    close(written);
+    close(kept);
+    EXPECT_EQ(refusal, MCIERR_HARDWARE);
+    EXPECT_FALSE(beeped); // no sound output, and no display for the bell
+    EXPECT_EQ(RunningWavePlayers(), 0);
+    EXPECT_EQ(ReadBytes(temp / "stderr.txt"), "");
 }
 
 TEST_F(SystemWaveOpen, BeepSoundsAToneAndItsPlayerEnds) {
