@@ -264,6 +264,8 @@ void PlayerProcess::OnReadable(int, void* self) {
         player.Part();
     } else {
         player.Reap();
+        // Nothing more comes: the socket goes with the program, whoever keeps this handle.
+        close(std::exchange(player.socket, -1));
     }
     player.playing = false;
     if (EndHandler handler = std::exchange(player.onEnd, nullptr)) {
