@@ -290,6 +290,7 @@ bool PlayerProcess::Stop() {
         kill(process, SIGKILL);
         Reap();
         TakeReports();
+        close(std::exchange(socket, -1));
     }
     EndHandler handler = std::exchange(onEnd, nullptr);
     if (!std::exchange(playing, false)) {

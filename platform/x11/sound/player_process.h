@@ -55,8 +55,8 @@ class PlayerProcess {
     void Began();
     void Part();
 
-    pid_t process;       // -1 once it has ended or parted
-    int socket;          // -1 once the program has ended or parted
+    pid_t process;       // -1 once it has ended, been ended or parted
+    int socket;          // -1 then too
     bool ofFile = false; // a wave file's, whose failure is the beep's, not the beep's own tone
     bool ready = false;  // the program told that it has the sound
     bool played = false;
