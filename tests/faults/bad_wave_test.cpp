@@ -58,7 +58,6 @@ const BadWave BadWaves[] = {
      Riff("WAVE", "fmt " + Le32(0xFFFFFFF0) + Format(1, 1, 22050, 16) + Chunk("data", Samples))},
     {"a chunk of a huge size before the format",
      Riff("WAVE", "LIST" + Le32(0xFFFFFF00) + "INFO" + GoodFormat + Chunk("data", Samples))},
-    {"data chunk of a huge size", Riff("WAVE", GoodFormat + "data" + Le32(0xFFFFFFF0) + Samples)},
     {"zero bits per sample",
      Riff("WAVE", Chunk("fmt ", Format(1, 1, 22050, 0)) + Chunk("data", Samples))},
     {"300 channels",
@@ -147,16 +146,20 @@ TEST_F(BadWaveTest, EveryBadFileBeepsAndLeavesNothingOpen) {
     }
 }
 
-// What the bad files are measured against: the same file whole plays without a beep.
+// What the bad files are measured against: the same file whole plays without a beep, and so
+// does one whose data chunk says more than the file holds (cut short, or written as a stream).
 TEST_F(BadWaveTest, TheGoodWavePlays) {
-    Write("bell.wav", GoodWave);
-    UseWave("bell.wav");
-    CountedBeep services;
-    ChimePlayer player(services);
-    player.PlayWave(settings, 0);
-    EXPECT_EQ(services.Beeps, 0);
-    EXPECT_NE(WaveDeviceId, 0);
-    player.CloseWave();
+    for (const std::string& wave :
+         {GoodWave, Riff("WAVE", GoodFormat + "data" + Le32(0xFFFFFFF0) + Samples)}) {
+        Write("bell.wav", wave);
+        UseWave("bell.wav");
+        CountedBeep services;
+        ChimePlayer player(services);
+        player.PlayWave(settings, 0);
+        EXPECT_EQ(services.Beeps, 0);
+        EXPECT_NE(WaveDeviceId, 0);
+        player.CloseWave();
+    }
 }
 
 TEST_F(BadWaveTest, FileGoneBetweenListingAndOpenBeeps) {

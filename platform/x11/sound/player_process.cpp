@@ -36,6 +36,57 @@ constexpr double GiveUpSeconds = 5.0;
 
 int running = 0;
 
+// The players whose sound is over, each kept with its silent device until the next sound has
+// begun (the sound server would otherwise start that one late), or until it lets go by itself.
+struct Parting {
+    pid_t Process;
+    int Socket;
+};
+std::vector<Parting> parting;
+
+// A killed player that the kernel still holds (its file on a folder that does not answer) is
+// waited for a moment at most; a thread of its own reaps it later.
+void ReapProcess(pid_t process) {
+    const int ended = int(syscall(SYS_pidfd_open, process, 0));
+    pollfd end{ended, POLLIN, 0};
+    if (ended < 0 || poll(&end, 1, int(longestWait.count())) == 1) {
+        while (waitpid(process, nullptr, 0) < 0 && errno == EINTR) {
+        }
+    } else {
+        std::thread([process] {
+            while (waitpid(process, nullptr, 0) < 0 && errno == EINTR) {
+            }
+        }).detach();
+    }
+    if (ended >= 0) {
+        close(ended);
+    }
+    --running;
+}
+
+// What a parting player still tells is of a sound that is over; its end closes the socket.
+void OnPartingReadable(int socket, void*) {
+    char report;
+    const ssize_t count = recv(socket, &report, 1, MSG_DONTWAIT);
+    if (count == 1 || (count < 0 && (errno == EAGAIN || errno == EINTR))) {
+        return;
+    }
+    Fl::remove_fd(socket);
+    const auto gone = std::find_if(parting.begin(), parting.end(), [socket](const Parting& player) {
+        return player.Socket == socket;
+    });
+    ReapProcess(gone->Process);
+    close(socket);
+    parting.erase(gone);
+}
+
+// Each parting player closes its device and ends once the bar's end of its socket is shut.
+void LetPartingPlayersGo() {
+    for (const Parting& player : parting) {
+        shutdown(player.Socket, SHUT_WR);
+    }
+}
+
 // The multimedia error for a report that ends the player before it plays.
 uint32_t ErrorOf(int report) {
     switch (report) {
@@ -73,7 +124,9 @@ PlayerProcess::PlayerProcess(pid_t process, int socket) : process(process), sock
 
 PlayerProcess::~PlayerProcess() {
     Stop();
-    close(socket);
+    if (socket >= 0) {
+        close(socket);
+    }
 }
 
 std::unique_ptr<PlayerProcess> PlayerProcess::ForWave(const std::string& file, uint32_t& error) {
@@ -167,6 +220,9 @@ uint32_t PlayerProcess::Play(EndHandler handler) {
     if (report != player::Playing && report != NoAnswer) {
         return ErrorOf(report);
     }
+    if (report == player::Playing) {
+        Began();
+    }
     playing = true;
     onEnd = std::move(handler);
     Fl::add_fd(socket, FL_READ, OnReadable, this);
@@ -182,6 +238,9 @@ uint32_t PlayerProcess::Play(EndHandler handler) {
 void PlayerProcess::TakeReport(char report) {
     ready = ready || report == player::Ready;
     ended = ended || report == player::Ended;
+    if (report == player::Playing) {
+        Began();
+    }
     if (ofFile &&
         (report == player::NoFile || report == player::NotAWave || report == player::NoOutput)) {
         MessageBeep(0);
@@ -203,21 +262,27 @@ void PlayerProcess::GiveUp(void* self) {
     }
 }
 
-// The program's end closes the socket: then everything it told has been read.
+// The whole sound played, or the program's end, which closes the socket once everything that it
+// told has been read: a program that died or failed.
 void PlayerProcess::OnReadable(int, void* self) {
     PlayerProcess& player = *static_cast<PlayerProcess*>(self);
     char report;
     const ssize_t count = recv(player.socket, &report, 1, MSG_DONTWAIT);
     if (count == 1) {
         player.TakeReport(report);
-        return;
     }
-    if (count < 0 && (errno == EAGAIN || errno == EINTR)) {
+    if (count == 1 ? report != player::Ended : count < 0 && (errno == EAGAIN || errno == EINTR)) {
         return;
     }
     Fl::remove_fd(player.socket);
     Fl::remove_timeout(GiveUp, &player);
-    player.Reap();
+    if (count == 1) {
+        player.Part();
+    } else {
+        player.Reap();
+        // Nothing more comes: the socket goes with the program, whoever keeps this handle.
+        close(std::exchange(player.socket, -1));
+    }
     player.playing = false;
     if (EndHandler handler = std::exchange(player.onEnd, nullptr)) {
         handler(player.ended);
@@ -230,10 +295,19 @@ bool PlayerProcess::Stop() {
     }
     Fl::remove_fd(socket);
     Fl::remove_timeout(GiveUp, this);
-    kill(process, SIGKILL);
-    Reap();
     // An end that the program told before it was stopped still counts as the end.
     TakeReports();
+    if (sounding) {
+        // Its stream stays with the sound server, silent, until the next sound has begun.
+        const char command = player::Hush;
+        send(socket, &command, 1, MSG_NOSIGNAL);
+        Part();
+    } else {
+        kill(process, SIGKILL);
+        Reap();
+        TakeReports();
+        close(std::exchange(socket, -1));
+    }
     EndHandler handler = std::exchange(onEnd, nullptr);
     if (!std::exchange(playing, false)) {
         return false;
@@ -244,32 +318,31 @@ bool PlayerProcess::Stop() {
     return !ended;
 }
 
+// From now on this program's silent stream, not an older one's, keeps the sound server's sink
+// going until the next sound has begun.
+void PlayerProcess::Part() {
+    LetPartingPlayersGo();
+    parting.push_back({process, socket});
+    Fl::add_fd(socket, FL_READ, OnPartingReadable, nullptr);
+    process = -1;
+    socket = -1;
+}
+
+void PlayerProcess::Began() {
+    sounding = true;
+    LetPartingPlayersGo();
+}
+
 void PlayerProcess::TakeReports() {
     char report;
     while (recv(socket, &report, 1, MSG_DONTWAIT) == 1) {
         ended = ended || report == player::Ended;
+        sounding = sounding || report == player::Playing;
     }
 }
 
-// A player that the kernel holds in a file that does not answer ends only once the file answers,
-// killed or not: it is reaped then, by a thread of its own, not by the bar.
 void PlayerProcess::Reap() {
-    const int ended = int(syscall(SYS_pidfd_open, process, 0));
-    pollfd end{ended, POLLIN, 0};
-    if (ended < 0 || poll(&end, 1, int(longestWait.count())) == 1) {
-        while (waitpid(process, nullptr, 0) < 0 && errno == EINTR) {
-        }
-    } else {
-        std::thread([held = process] {
-            while (waitpid(held, nullptr, 0) < 0 && errno == EINTR) {
-            }
-        }).detach();
-    }
-    if (ended >= 0) {
-        close(ended);
-    }
-    process = -1;
-    --running;
+    ReapProcess(std::exchange(process, -1));
 }
 
 int RunningWavePlayers() {

@@ -35,8 +35,9 @@ class PlayerProcess {
     // failed first.
     uint32_t Play(EndHandler onEnd);
     bool Played() const { return played; }
-    // Ends the program at once. True when the sound was under way and had not ended; `onEnd`
-    // then never runs.
+    // Ends the sound at once: a program that plays keeps its device, silent, until the next
+    // sound has begun, and ends then by itself; any other is ended. True when the sound was
+    // under way and had not ended; `onEnd` then never runs.
     bool Stop();
 
   private:
@@ -50,18 +51,22 @@ class PlayerProcess {
     void TakeReport(char report);
     void Reap();
     void TakeReports();
+    // The program told that it plays: the players whose sound is over may go.
+    void Began();
+    void Part();
 
-    pid_t process;
-    int socket;
+    pid_t process;       // -1 once it has ended, been ended or parted
+    int socket;          // -1 then too
     bool ofFile = false; // a wave file's, whose failure is the beep's, not the beep's own tone
     bool ready = false;  // the program told that it has the sound
     bool played = false;
     bool playing = false;
-    bool ended = false; // the program told that the whole sound was played
+    bool sounding = false; // the program told that it plays: it has an output device
+    bool ended = false;    // the program told that the whole sound was played
     EndHandler onEnd;
 };
 
-// The player programs started that have not been seen to end.
+// The player programs started that have not been seen to end, parting ones too.
 int RunningWavePlayers();
 // Where the program is, for a process other than the bar, whose program is looked for beside
 // it first, then where the install puts it.

@@ -32,12 +32,34 @@ char NextCommand() {
     return count == 1 ? command : 0;
 }
 
-// True once the device has taken the whole sound; false when the bar closes its end first.
-bool PlaysToTheEnd(const WavePlayback& playback) {
+enum class Outcome { Ended, Hushed, Gone };
+
+// Until the device has taken the whole sound, the bar hushes it, or the bar closes its end.
+Outcome AwaitEnd(const WavePlayback& playback) {
     pollfd waits[] = {{player::Socket, POLLIN, 0}, {playback.EndDescriptor(), POLLIN, 0}};
     while (poll(waits, 2, -1) < 0 && errno == EINTR) {
     }
-    return waits[0].revents == 0;
+    if (waits[0].revents == 0) {
+        return Outcome::Ended;
+    }
+    return NextCommand() == player::Hush ? Outcome::Hushed : Outcome::Gone;
+}
+
+// A sound server lets a sink that no stream plays into run ahead, and has a stream that comes
+// then wait until the sink has caught up: up to two seconds, so that a sound that follows soon
+// after another would be heard late, or cut by the one after it before it is heard at all. So the
+// device of a sound that is over stays open, silent, until the bar's next sound has begun (the
+// bar closes its end then), or the device has played a while of silence.
+void Linger(const WavePlayback& playback) {
+    pollfd waits[] = {{player::Socket, POLLIN, 0}, {playback.LingerDescriptor(), POLLIN, 0}};
+    for (;;) {
+        if (poll(waits, 2, -1) < 0 && errno == EINTR) {
+            continue;
+        }
+        if (waits[1].revents != 0 || NextCommand() == 0) {
+            return;
+        }
+    }
 }
 
 int Play(std::unique_ptr<WaveSound> sound, const char* streamName) {
@@ -55,10 +77,17 @@ int Play(std::unique_ptr<WaveSound> sound, const char* streamName) {
         return 0;
     }
     Tell(player::Playing);
-    if (PlaysToTheEnd(*playback)) {
-        playback.reset(); // the device is closed before the bar hears of the end
+    switch (AwaitEnd(*playback)) {
+    case Outcome::Ended:
         Tell(player::Ended);
+        break;
+    case Outcome::Hushed:
+        playback->Hush();
+        break;
+    case Outcome::Gone:
+        return 0;
     }
+    Linger(*playback);
     return 0;
 }
 

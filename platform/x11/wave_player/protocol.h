@@ -7,13 +7,17 @@ namespace kronvel::player {
 inline constexpr const char* ProgramName = "kronvel-wave-player";
 inline constexpr int Socket = 3;
 
-// From the bar: start the sound.
+// From the bar: start the sound; end the sound that plays at once, its device kept open and
+// silent. Once its sound is over, the player keeps its device until the bar closes its end (its
+// next sound has begun), or two seconds at most, so that the sound server has a stream all the
+// while and plays the next one from its start.
 inline constexpr char Play = 'p';
+inline constexpr char Hush = 'h';
 
 // From the player, in this order: the sound is ready and waits for Play (its file has opened,
 // and its header and a first piece have decoded: the rest is read while it plays), or the name
 // is no plain file, or the file is no wave that can be played; then it plays, or no output
-// device opens; then the whole sound has been played and the device is closed.
+// device opens; then the device has taken the whole sound.
 inline constexpr char Ready = 'r';
 inline constexpr char NoFile = 'n';
 inline constexpr char NotAWave = 'w';

@@ -1,11 +1,14 @@
 #include "platform/x11/wave_player/wave_file.h"
 
+#include <sndfile.h>
+
 #include <algorithm>
 #include <cerrno>
 #include <cstdint>
 #include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <type_traits>
 #include <unistd.h>
 #include <vector>
 
@@ -13,172 +16,173 @@ namespace kronvel {
 
 namespace {
 
-// The samples are read in pieces of whole blocks, about this many bytes each: small enough that
-// the player stays small, large enough that each piece is one read of the disk's.
+// The samples are decoded in pieces of about this many bytes each: small enough that the player
+// stays small, large enough that each piece is one read of the disk's.
 constexpr std::size_t PieceBytes = 32 * 1024;
-// A format chunk longer than this is no wave's.
-constexpr uint32_t LongestFormat = 4096;
+// The most channels that an output device takes.
+constexpr int MostChannels = 8;
 
-uint32_t Little(const uint8_t* bytes, int size) {
-    uint32_t value = 0;
-    for (int at = size - 1; at >= 0; --at) {
-        value = value << 8 | bytes[at];
-    }
-    return value;
-}
-
-void PutLittle32(std::vector<uint8_t>& bytes, std::size_t at, uint64_t value) {
-    for (int shift = 0; shift < 32; shift += 8) {
-        bytes[at++] = uint8_t(value >> shift);
+// The containers of a wave: RIFF, its extensible form, and RF64, its successor for large files.
+bool IsWave(int format) {
+    switch (format & SF_FORMAT_TYPEMASK) {
+    case SF_FORMAT_WAV:
+    case SF_FORMAT_WAVEX:
+    case SF_FORMAT_RF64:
+        return true;
+    default:
+        return false;
     }
 }
 
-bool ReadAt(int file, uint8_t* into, std::size_t length, uint64_t offset) {
-    while (length > 0) {
-        const ssize_t count = pread(file, into, length, off_t(offset));
-        if (count < 0 && errno == EINTR) {
-            continue;
-        }
-        if (count <= 0) {
-            return false;
-        }
-        into += count;
-        length -= std::size_t(count);
-        offset += uint64_t(count);
+// The codings whose samples come as they are; every other packs them in blocks, fills the last
+// block up, and tells in the fact chunk how many samples the file holds.
+bool IsPlain(int format) {
+    switch (format & SF_FORMAT_SUBMASK) {
+    case SF_FORMAT_PCM_U8:
+    case SF_FORMAT_PCM_16:
+    case SF_FORMAT_PCM_24:
+    case SF_FORMAT_PCM_32:
+    case SF_FORMAT_FLOAT:
+    case SF_FORMAT_DOUBLE:
+        return true;
+    default:
+        return false;
     }
-    return true;
+}
+
+// The fact chunk's count of samples (of frames); 0 where there is none.
+uint32_t FactFrames(SNDFILE* sound) {
+    SF_CHUNK_INFO fact{};
+    std::memcpy(fact.id, "fact", 4);
+    fact.id_size = 4;
+    SF_CHUNK_ITERATOR* found = sf_get_chunk_iterator(sound, &fact);
+    if (found == nullptr || sf_get_chunk_size(found, &fact) != SF_ERR_NO_ERROR ||
+        fact.datalen < 4) {
+        return 0;
+    }
+    std::vector<uint8_t> body(fact.datalen);
+    fact.data = body.data();
+    if (sf_get_chunk_data(found, &fact) != SF_ERR_NO_ERROR) {
+        return 0;
+    }
+    return uint32_t(body[0] | body[1] << 8 | body[2] << 16 | uint32_t(body[3]) << 24);
+}
+
+// What the samples are handed to the device in: the file's own form where the device has it,
+// 32-bit integers for 24-bit ones, 32-bit floats for 64-bit ones, and 16-bit integers for every
+// coding that packs its samples (mu-law, A-law, the ADPCMs, GSM 6.10 ...).
+SDL_AudioFormat OutputOf(int format) {
+    switch (format & SF_FORMAT_SUBMASK) {
+    case SF_FORMAT_PCM_U8:
+        return AUDIO_U8;
+    case SF_FORMAT_PCM_24:
+    case SF_FORMAT_PCM_32:
+        return AUDIO_S32SYS;
+    case SF_FORMAT_FLOAT:
+    case SF_FORMAT_DOUBLE:
+        return AUDIO_F32SYS;
+    default:
+        return AUDIO_S16SYS;
+    }
 }
 
 class WaveFile final : public WaveSound {
   public:
     explicit WaveFile(int file) : file(file) {}
-    ~WaveFile() override { close(file); }
+    ~WaveFile() override {
+        if (sound != nullptr) {
+            sf_close(sound);
+        }
+        close(file);
+    }
     WaveFile(const WaveFile&) = delete;
     WaveFile& operator=(const WaveFile&) = delete;
 
-    // Reads the header and decodes the last piece, then the first, which stays for the play and
-    // gives Format.
-    bool Open(uint64_t fileSize);
+    // Reads the header and decodes the first piece, which stays for the play and shows that the
+    // samples decode.
+    bool Open();
     std::size_t Take(Uint8* buffer, std::size_t length) override;
 
   private:
-    bool ReadHeader(uint64_t fileSize);
-    // Each piece is handed to the sound library as a wave of its own, with the file's own format
-    // chunk: the library decodes every coding that it knows, and each piece starts on a block,
-    // which every coding decodes alone. `format` is what its samples came out in.
-    bool Decode(uint64_t pieceStart, SDL_AudioSpec& format);
-    // A piece while the sound plays, in the Format that the output device was opened with.
-    bool DecodeNext();
-
-    uint64_t LastPieceStart() const { return (dataLength - 1) / pieceBytes * pieceBytes; }
+    // The next piece, in Format; false once none is left or it no longer reads.
+    bool Decode();
+    template <typename Sample>
+    sf_count_t DecodeInto(sf_count_t (*read)(SNDFILE*, Sample*, sf_count_t), sf_count_t frames);
 
     int file;
-    std::vector<uint8_t> formatChunk; // as the file has it: name, size and body, padded to even
-    uint64_t dataStart = 0;
-    uint64_t dataLength = 0;
-    std::size_t pieceBytes = 0;
-    uint64_t nextPiece = 0;
-    std::vector<uint8_t> piece;   // one piece, as a wave file
-    std::vector<uint8_t> decoded; // its samples, in Format
+    SNDFILE* sound = nullptr;
+    std::size_t frameBytes = 0;
+    sf_count_t framesLeft = 0;
+    std::vector<uint8_t> decoded; // one piece, in Format
     std::size_t taken = 0;
 };
 
-bool WaveFile::ReadHeader(uint64_t fileSize) {
-    uint8_t riff[12];
-    if (!ReadAt(file, riff, sizeof riff, 0) || std::memcmp(riff, "RIFF", 4) != 0 ||
-        std::memcmp(riff + 8, "WAVE", 4) != 0) {
+bool WaveFile::Open() {
+    SF_INFO info{};
+    sound = sf_open_fd(file, SFM_READ, &info, SF_FALSE);
+    if (sound == nullptr || !IsWave(info.format) || info.channels < 1 ||
+        info.channels > MostChannels || info.samplerate < 1) {
         return false;
     }
-    for (uint64_t at = sizeof riff;;) {
-        uint8_t chunk[8];
-        if (!ReadAt(file, chunk, sizeof chunk, at)) {
-            return false;
-        }
-        const uint32_t size = Little(chunk + 4, 4);
-        const uint64_t body = at + sizeof chunk;
-        if (std::memcmp(chunk, "data", 4) == 0) {
-            dataStart = body;
-            dataLength = size;
-            break;
-        }
-        if (std::memcmp(chunk, "fmt ", 4) == 0) {
-            if (size < 16 || size > LongestFormat) {
-                return false;
-            }
-            formatChunk.assign(chunk, chunk + sizeof chunk);
-            formatChunk.resize(sizeof chunk + size + (size & 1));
-            if (!ReadAt(file, formatChunk.data() + sizeof chunk, size, body)) {
-                return false;
-            }
-        }
-        at = body + size + (size & 1);
-    }
-    // A data chunk cut short is refused rather than played in part; a wrong overall size is
-    // common in files that play well, so that alone does not count.
-    if (formatChunk.empty() || dataLength == 0 || dataStart + dataLength > fileSize) {
-        return false;
-    }
-    const uint32_t blockAlign = Little(formatChunk.data() + 8 + 12, 2);
-    if (blockAlign == 0) {
-        return false;
-    }
-    pieceBytes = std::max<std::size_t>(1, PieceBytes / blockAlign) * blockAlign;
-    return true;
+    Format.freq = info.samplerate;
+    Format.format = OutputOf(info.format);
+    Format.channels = Uint8(info.channels);
+    frameBytes = SDL_AUDIO_BITSIZE(Format.format) / 8 * std::size_t(info.channels);
+    // The filling of the last block is no part of the sound: GSM 6.10's decodes to a crack.
+    const uint32_t fact = IsPlain(info.format) ? 0 : FactFrames(sound);
+    framesLeft = fact > 0 ? std::min<sf_count_t>(info.frames, fact) : info.frames;
+    return Decode();
 }
 
-bool WaveFile::Open(uint64_t fileSize) {
-    if (!ReadHeader(fileSize)) {
-        return false;
+template <typename Sample>
+sf_count_t WaveFile::DecodeInto(sf_count_t (*read)(SNDFILE*, Sample*, sf_count_t),
+                                sf_count_t frames) {
+    std::vector<Sample> samples(std::size_t(frames) * Format.channels);
+    const sf_count_t count = std::max<sf_count_t>(read(sound, samples.data(), frames), 0);
+    const std::size_t values = std::size_t(count) * Format.channels;
+    if constexpr (std::is_same_v<Sample, short>) {
+        if (Format.format == AUDIO_U8) {
+            // The library gives 8-bit samples as 16-bit ones; their high bytes are the file's own.
+            for (std::size_t at = 0; at < values; ++at) {
+                decoded[at] = uint8_t((samples[at] >> 8) + 128);
+            }
+            return count;
+        }
     }
-    // The last piece is where a data chunk that ends inside a block shows, which its size alone
-    // does not tell; the first stays for the play.
-    SDL_AudioSpec last{};
-    if (LastPieceStart() != 0 && !Decode(LastPieceStart(), last)) {
-        return false;
-    }
-    return Decode(0, Format) && Format.channels != 0 && Format.freq > 0;
+    std::memcpy(decoded.data(), samples.data(), values * sizeof(Sample));
+    return count;
 }
 
-bool WaveFile::Decode(uint64_t pieceStart, SDL_AudioSpec& format) {
-    const std::size_t length = std::size_t(std::min<uint64_t>(pieceBytes, dataLength - pieceStart));
-    nextPiece = pieceStart + length;
-    const std::size_t header = 12 + formatChunk.size() + 8;
-    piece.resize(header + length);
-    std::memcpy(piece.data(), "RIFF", 4);
-    PutLittle32(piece, 4, piece.size() - 8);
-    std::memcpy(piece.data() + 8, "WAVE", 4);
-    std::memcpy(piece.data() + 12, formatChunk.data(), formatChunk.size());
-    std::memcpy(piece.data() + header - 8, "data", 4);
-    PutLittle32(piece, header - 4, length);
-    if (!ReadAt(file, piece.data() + header, length, dataStart + pieceStart)) {
+bool WaveFile::Decode() {
+    const sf_count_t frames =
+        std::min(sf_count_t(std::max<std::size_t>(1, PieceBytes / frameBytes)), framesLeft);
+    if (frames <= 0) {
         return false;
     }
-    Uint8* samples = nullptr;
-    Uint32 count = 0;
-    if (SDL_LoadWAV_RW(SDL_RWFromConstMem(piece.data(), int(piece.size())), 1, &format, &samples,
-                       &count) == nullptr) {
-        return false;
+    decoded.resize(std::size_t(frames) * frameBytes);
+    sf_count_t count = 0;
+    switch (Format.format) {
+    case AUDIO_S32SYS:
+        count = DecodeInto<int>(sf_readf_int, frames);
+        break;
+    case AUDIO_F32SYS:
+        count = DecodeInto<float>(sf_readf_float, frames);
+        break;
+    default:
+        count = DecodeInto<short>(sf_readf_short, frames);
+        break;
     }
-    decoded.assign(samples, samples + count);
+    decoded.resize(std::size_t(count) * frameBytes);
+    framesLeft -= count;
     taken = 0;
-    SDL_FreeWAV(samples);
-    return count != 0;
-}
-
-bool WaveFile::DecodeNext() {
-    SDL_AudioSpec format{};
-    return Decode(nextPiece, format) && format.format == Format.format &&
-           format.channels == Format.channels && format.freq == Format.freq;
+    return count > 0;
 }
 
 std::size_t WaveFile::Take(Uint8* buffer, std::size_t length) {
     std::size_t given = 0;
-    while (given < length) {
-        // A piece that no longer reads or decodes ends the sound there.
-        if (taken == decoded.size() && (nextPiece >= dataLength || !DecodeNext())) {
-            nextPiece = dataLength;
-            break;
-        }
+    // A piece that no longer reads or decodes ends the sound there: a file cut short plays what
+    // it holds.
+    while (given < length && (taken < decoded.size() || Decode())) {
         const std::size_t count = std::min(length - given, decoded.size() - taken);
         std::memcpy(buffer + given, decoded.data() + taken, count);
         given += count;
@@ -205,8 +209,7 @@ std::unique_ptr<WaveSound> OpenWaveFile(const std::string& name, WaveFileProblem
     problem = WaveFileProblem::NotAWave;
     fcntl(file, F_SETFL, 0);
     posix_fadvise(file, 0, 0, POSIX_FADV_SEQUENTIAL);
-    SDL_SetHint(SDL_HINT_WAVE_TRUNCATION, "strict");
-    if (!wave->Open(uint64_t(status.st_size))) {
+    if (!wave->Open()) {
         return nullptr;
     }
     problem = WaveFileProblem::None;

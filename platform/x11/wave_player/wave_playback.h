@@ -2,6 +2,8 @@
 // Internal to the wave player: one sound played once on an output device of its own.
 #include "platform/x11/wave_player/wave_sound.h"
 
+#include <atomic>
+#include <cstdint>
 #include <memory>
 
 namespace kronvel {
@@ -17,6 +19,10 @@ class WavePlayback {
 
     // Becomes readable once the device has taken the whole sound.
     int EndDescriptor() const { return endSignal; }
+    // The device plays silence from now on, and stays open.
+    void Hush() { hushed = true; }
+    // Becomes readable once the device has played two seconds of silence after the sound.
+    int LingerDescriptor() const { return lingerSignal; }
 
   private:
     explicit WavePlayback(WaveSound& sound);
@@ -25,8 +31,14 @@ class WavePlayback {
     WaveSound& sound;
     SDL_AudioDeviceID device = 0;
     int endSignal = -1;
+    int lingerSignal = -1;
     Uint8 silence = 0;
-    bool drainSeen = false; // the audio thread's alone
+    std::atomic<bool> hushed = false;
+    // The audio thread's alone.
+    bool drainSeen = false;
+    std::size_t frameBytes = 1;
+    uint64_t silentFrames = 0; // after the sound
+    uint64_t lingerFrames = 0;
 };
 
 } // namespace kronvel

@@ -7,6 +7,7 @@
 #include "tests/support/temp_dir.h"
 
 #include <cstdlib>
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -95,10 +96,13 @@ TEST_F(SystemWaveOpen, OpensEveryKindOfWaveThatDecodes) {
     EXPECT_EQ(RunningWavePlayers(), 0);
 }
 
-// The sound library lives in the player's process, never in this one.
-TEST_F(SystemWaveOpen, SdlIsLoadedByThePlayerAndNeverHere) {
+// The sound library and the sound file library live in the player's process, never in this one.
+TEST_F(SystemWaveOpen, SoundLibrariesAreLoadedByThePlayerAndNeverHere) {
     auto sdlIn = [](const std::string& process) {
-        return ReadBytes("/proc/" + process + "/maps").find("libSDL2") != std::string::npos;
+        const std::string maps = ReadBytes("/proc/" + process + "/maps");
+        const bool sdl = maps.find("libSDL2") != std::string::npos;
+        EXPECT_EQ(maps.find("libsndfile") != std::string::npos, sdl) << "process " << process;
+        return sdl;
     };
     WriteBytes(temp / "bell.wav", WaveBytes({}, SoundBytes(8000 * 2 * 5)));
     uint16_t id = 0;
@@ -133,9 +137,6 @@ TEST_F(SystemWaveOpen, FailedOpensLeaveNothingOpen) {
     WriteBytes(temp / "text.wav", "This is not a sound at all, only some words.\n");
     WriteBytes(temp / "empty.wav", "");
     WriteBytes(temp / "header-cut.wav", wave.substr(0, 30));
-    WriteBytes(temp / "data-cut.wav", WaveBytes(format, SoundBytes(400), 4000));
-    // Many pieces, the last of them ending inside a block.
-    WriteBytes(temp / "block-cut.wav", WaveBytes({1, 2, 8000, 16}, SoundBytes(70002)));
     WriteBytes(temp / "no-samples.wav", WaveBytes(format, {}));
     WriteBytes(temp / "no-channels.wav", WaveBytes({1, 0, 8000, 16}, data));
     WriteBytes(temp / "no-rate.wav", WaveBytes({1, 1, 0, 16}, data));
@@ -143,13 +144,27 @@ TEST_F(SystemWaveOpen, FailedOpensLeaveNothingOpen) {
     for (const char* other : {"bell.mp3", "bell.wave", "bell", "MY.BEL"}) {
         WriteBytes(temp / other, wave);
     }
+    // Sounds that the sound file library reads, but no waves.
+    ASSERT_TRUE(Sox("-t aiff aiff.wav"));
+    ASSERT_TRUE(Sox("-t flac flac.wav"));
+    ASSERT_TRUE(Sox("-t w64 wave64.wav"));
     for (const char* name :
          {"missing.wav", "", "folder.wav", "pipe.wav", "text.wav", "empty.wav", "header-cut.wav",
-          "data-cut.wav", "block-cut.wav", "no-samples.wav", "no-channels.wav", "no-rate.wav",
-          "unknown-coding.wav", "bell.mp3", "bell.wave", "bell", "MY.BEL"}) {
+          "no-samples.wav", "no-channels.wav", "no-rate.wav", "unknown-coding.wav", "aiff.wav",
+          "flac.wav", "wave64.wav", "bell.mp3", "bell.wave", "bell", "MY.BEL"}) {
         EXPECT_NE(RefusalOf(name), 0u) << '"' << name << '"';
     }
     ExpectNothingOpen();
+}
+
+// A download that stopped plays what it holds, as other players do.
+TEST_F(SystemWaveOpen, WavesCutShortOpenAndPlay) {
+    WriteBytes(temp / "data-cut.wav", WaveBytes({}, SoundBytes(400), 4000));
+    // Many pieces, the last of them ending inside a frame.
+    WriteBytes(temp / "frame-cut.wav", WaveBytes({1, 2, 8000, 16}, SoundBytes(70002)));
+    for (const char* name : {"data-cut.wav", "frame-cut.wav"}) {
+        EXPECT_EQ(RefusalOf(name), 0u) << name;
+    }
 }
 
 TEST_F(SystemWaveOpen, SetTakesTheThreeTimeFormats) {
@@ -192,6 +207,30 @@ TEST_F(SystemWaveOpen, PlayFailsWithoutSoundOutput) {
     EXPECT_EQ(RunningWavePlayers(), 0);
     EXPECT_FALSE(MessageBeep(0)); // no sound output, and no display for the bell
     EXPECT_EQ(RunningWavePlayers(), 0);
+}
+
+// Without a sound server or a sound card every chime fails, and says nothing on standard error,
+// which a bar started at login writes into the user's journal: the beep is its word.
+TEST_F(SystemWaveOpen, NoSoundOutputWritesNothingToStandardError) {
+    unsetenv("SDL_AUDIODRIVER");
+    setenv("PULSE_SERVER", "unix:/nonexistent", 1);
+    setenv("ALSA_CARD", "99", 1);
+    WriteBytes(temp / "bell.wav", WaveBytes({}, SoundBytes(800)));
+    const int kept = dup(STDERR_FILENO);
+    const int written = open((temp / "stderr.txt").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    dup2(written, STDERR_FILENO);
+    const uint32_t refusal = RefusalOf("bell.wav");
+    const bool beeped = MessageBeep(0);
+    for (int wait = 0; RunningWavePlayers() != 0 && wait < 1000; ++wait) {
+        PumpMessages(0.01);
+    }
+    dup2(kept, STDERR_FILENO);
+    close(written);
+    close(kept);
+    EXPECT_EQ(refusal, MCIERR_HARDWARE);
+    EXPECT_FALSE(beeped); // no sound output, and no display for the bell
+    EXPECT_EQ(RunningWavePlayers(), 0);
+    EXPECT_EQ(ReadBytes(temp / "stderr.txt"), "");
 }
 
 TEST_F(SystemWaveOpen, BeepSoundsAToneAndItsPlayerEnds) {

@@ -26,6 +26,12 @@ class SystemWavePlay : public WaveNoticeTest {
         WaveNoticeTest::SetUp();
     }
 
+    // The player of a sound that is over keeps its device a while for the next sound; each test
+    // starts with none.
+    void TearDown() override {
+        EXPECT_TRUE(PumpUntil([] { return RunningWavePlayers() == 0; }));
+    }
+
     uint16_t Open(const WaveFormat& format, const std::vector<uint8_t>& data) {
         WriteBytes(temp / "chime.wav", WaveBytes(format, data));
         MCI_OPEN_PARMS open{0, 0, 0, nullptr, "chime.wav", nullptr};
@@ -45,6 +51,18 @@ class SystemWavePlay : public WaveNoticeTest {
     // The processes of the players, by id, as the kernel lists this thread's children.
     static std::string Players() {
         return ReadBytes("/proc/self/task/" + std::to_string(gettid()) + "/children");
+    }
+
+    // The bytes of the sound that reached the device.
+    std::size_t PlayedOf(const std::vector<uint8_t>& data) {
+        const std::string played = ReadBytes(temp / "played.raw");
+        const std::size_t start = std::min(played.find_first_not_of('\0'), played.size());
+        std::size_t count = 0;
+        while (start + count < played.size() && count < data.size() &&
+               uint8_t(played[start + count]) == data[count]) {
+            ++count;
+        }
+        return count;
     }
 
     // Lets whatever is still under way arrive, so that a notice too many would be seen.
@@ -77,9 +95,11 @@ TEST_F(SystemWavePlay, PlaysTheWholeFileThenNotifiesOnceAndLetsTheDeviceGo) {
 
         ASSERT_TRUE(PumpUntil([&] { return !notices.empty(); }));
         EXPECT_EQ(notices, (std::vector<Notice>{{MCI_NOTIFY_SUCCESSFUL, id}}));
-        EXPECT_EQ(RunningWavePlayers(), 0);
         EXPECT_EQ(Send(id, MCI_STOP), 0u);
         EXPECT_EQ(Send(id, MCI_CLOSE), 0u);
+        // No sound follows: the player closes its device after a while of silence.
+        ASSERT_TRUE(PumpUntil([] { return RunningWavePlayers() == 0; }));
+        EXPECT_EQ(Players(), "");
         PumpAWhile();
         EXPECT_EQ(notices.size(), 1u);
 
@@ -92,27 +112,30 @@ TEST_F(SystemWavePlay, PlaysTheWholeFileThenNotifiesOnceAndLetsTheDeviceGo) {
     }
 }
 
+// The sound ends at once; its player goes once it has played a while of silence.
 TEST_F(SystemWavePlay, StopBeforeTheEndAbortsOnce) {
-    uint16_t id = Open({}, SoundBytes(8000 * 2 * 5));
+    const std::vector<uint8_t> data = SoundBytes(8000 * 2 * 5);
+    uint16_t id = Open({}, data);
     ASSERT_EQ(Play(id), 0u);
     EXPECT_EQ(Send(id, MCI_STOP), 0u);
-    EXPECT_EQ(RunningWavePlayers(), 0);
-    EXPECT_EQ(Players(), "");
     EXPECT_EQ(Send(id, MCI_STOP), 0u);
     EXPECT_EQ(Send(id, MCI_CLOSE), 0u);
     ASSERT_TRUE(PumpUntil([&] { return !notices.empty(); }));
-    PumpAWhile();
+    ASSERT_TRUE(PumpUntil([] { return RunningWavePlayers() == 0; }));
+    EXPECT_EQ(Players(), "");
+    EXPECT_LT(PlayedOf(data), data.size() / 2);
     EXPECT_EQ(notices, (std::vector<Notice>{{MCI_NOTIFY_ABORTED, id}}));
 }
 
 TEST_F(SystemWavePlay, CloseWhilePlayingAbortsOnce) {
-    uint16_t id = Open({}, SoundBytes(8000 * 2 * 5));
+    const std::vector<uint8_t> data = SoundBytes(8000 * 2 * 5);
+    uint16_t id = Open({}, data);
     ASSERT_EQ(Play(id), 0u);
     EXPECT_EQ(Send(id, MCI_CLOSE), 0u);
-    EXPECT_EQ(RunningWavePlayers(), 0);
-    EXPECT_EQ(Players(), "");
     ASSERT_TRUE(PumpUntil([&] { return !notices.empty(); }));
-    PumpAWhile();
+    ASSERT_TRUE(PumpUntil([] { return RunningWavePlayers() == 0; }));
+    EXPECT_EQ(Players(), "");
+    EXPECT_LT(PlayedOf(data), data.size() / 2);
     EXPECT_EQ(notices, (std::vector<Notice>{{MCI_NOTIFY_ABORTED, id}}));
 }
 
