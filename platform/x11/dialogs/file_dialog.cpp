@@ -8,6 +8,7 @@
 #include "platform/path_form.h"
 #include "platform/x11/desktop/message_queue.h"
 #include "platform/x11/desktop/modal_window.h"
+#include "platform/x11/desktop/toolkit_home.h"
 #include "platform/x11/dialogs/file_dialog_scale.h"
 
 #include <FL/Fl.H>
@@ -136,7 +137,9 @@ int ExecFileOpenDialog(Window* parent, std::span<char, 80> name, std::size_t fit
 
     // CREATE takes a typed name that has no extension yet; the New Folder button has no place in
     // an open dialog.
+    ToolkitHome preferences; // the chooser opens its own as it is made
     Fl_File_Chooser chooser(".", pattern.c_str(), Fl_File_Chooser::CREATE, "File Open");
+    preferences.Leave();
     chooser.newButton->hide();
     chooser.ok_label("OK");
     Fl_Window& window = *chooser.newButton->top_window();

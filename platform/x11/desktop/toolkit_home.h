@@ -1,0 +1,28 @@
+#pragma once
+// Internal: where FLTK keeps its preferences. FLTK 1.3 keeps a user's in .fltk/fltk.org/ under
+// HOME, named as it opens them (its options at their first reading, the file chooser's with the
+// first chooser); the program has them in kronvel/.fltk/fltk.org/ under the XDG config directory
+// instead ($XDG_CONFIG_HOME, else ~/.config), where a desktop program keeps its settings.
+#include <string>
+
+namespace kronvel {
+
+// While it lives, and until Leave, HOME names that home, for FLTK to open its preferences in.
+class ToolkitHome {
+  public:
+    ToolkitHome();
+    ~ToolkitHome() { Leave(); }
+    ToolkitHome(const ToolkitHome&) = delete;
+    ToolkitHome& operator=(const ToolkitHome&) = delete;
+    // HOME is the user's again.
+    void Leave();
+
+  private:
+    std::string user;  // HOME as the user has it
+    bool away = false; // HOME names the other
+};
+
+// FLTK reads its options, once, from there.
+void ReadToolkitOptions();
+
+} // namespace kronvel
