@@ -15,7 +15,10 @@ ToolkitHome::ToolkitHome() {
     // A relative XDG_CONFIG_HOME is none: the XDG rules ignore it.
     const char* config = std::getenv("XDG_CONFIG_HOME");
     const std::string base = config && *config == '/' ? config : user + "/.config";
-    away = setenv("HOME", (base + "/kronvel").c_str(), 1) == 0;
+    named = base + "/kronvel";
+    away = setenv("HOME", named.c_str(), 1) == 0;
+    if (!away)
+        named.clear();
 }
 
 void ToolkitHome::Leave() {

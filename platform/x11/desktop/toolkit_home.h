@@ -16,9 +16,13 @@ class ToolkitHome {
     ToolkitHome& operator=(const ToolkitHome&) = delete;
     // HOME is the user's again.
     void Leave();
+    // HOME as the user has it, and as it was named meanwhile (empty: it was not).
+    const std::string& Users() const { return user; }
+    const std::string& Named() const { return named; }
 
   private:
-    std::string user;  // HOME as the user has it
+    std::string user;
+    std::string named;
     bool away = false; // HOME names the other
 };
 
