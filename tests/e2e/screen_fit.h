@@ -5,10 +5,8 @@
 #include "tests/e2e/dialog_places.h"
 #include "tests/e2e/screen_scale.h"
 
-#include <algorithm>
 #include <cstdlib>
 #include <string>
-#include <vector>
 
 namespace kronvel::e2e {
 
@@ -48,16 +46,8 @@ class ScreenFitTest : public BarTest {
   protected:
     // Starts the bar over the defaults' record with its place at (x, y).
     std::string StartBarAt(int x, int y) {
-        std::vector<uint8_t> record(128, 0);
-        const int flags[12] = {1, 1, 1, 1, 1, 1, 1, 0, 0, 1, 1, 1};
-        for (int i = 0; i < 12; ++i)
-            SetWord(record, 2 * i, flags[i]);
-        const std::string interval = "15", wavePath = (StartDir / "realbird.wav").string();
-        std::copy(interval.begin(), interval.end(), record.begin() + IntervalOffset);
-        std::copy(wavePath.begin(), wavePath.end(), record.begin() + WavePathOffset);
-        SetWord(record, WindowXOffset, x);
-        SetWord(record, WindowYOffset, y);
-        WriteBytes(ConfigFile(), record);
+        WriteBytes(ConfigFile(), MakeRecord({1, 1, 1, 1, 1, 1, 1, 0, 0, 1, 1, 1}, "15",
+                                            (StartDir / "realbird.wav").string(), x, y));
         return StartBar();
     }
 

@@ -66,16 +66,7 @@ template <class Fixture> class TickMarksTest : public Fixture {
     // The defaults but for a chime every two minutes of the start directory's one wave, and
     // the line without the memory figures, so that it changes only with the minute.
     static std::vector<uint8_t> EveryTwoMinutesRecord() {
-        std::vector<uint8_t> record(128, 0);
-        const int flags[12] = {1, 1, 1, 1, 1, 0, 0, 0, 0, 1, 0, 1};
-        for (int i = 0; i < 12; ++i)
-            SetWord(record, 2 * i, flags[i]);
-        const std::string interval = "2", wavePath = "bell.wav";
-        std::copy(interval.begin(), interval.end(), record.begin() + IntervalOffset);
-        std::copy(wavePath.begin(), wavePath.end(), record.begin() + WavePathOffset);
-        SetWord(record, WindowXOffset, 4);
-        SetWord(record, WindowYOffset, 4);
-        return record;
+        return MakeRecord({1, 1, 1, 1, 1, 0, 0, 0, 0, 1, 0, 1}, "2", "bell.wav", 4, 4);
     }
 
     // The bar's clock, from the next whole second of the real one on, reads `seconds` from
