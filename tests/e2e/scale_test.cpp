@@ -166,7 +166,7 @@ TEST_F(Scale, DragMovesTheBarByThePointersScreenWayAndSavesThatPlace) {
     EXPECT_EQ(WindowGeometry(bar).W, 740);
 }
 
-// File Open is FLTK's own chooser, grown by FLTK's sizing; the message box is our own.
+// File Open, FLTK's own chooser, and the message box, our own, grow by the factor.
 TEST_F(Scale, FileOpenAndTheMessageBoxGrowByTheFactor) {
     Geometry files[2], box[2];
     for (const int n : {1, 2}) {
