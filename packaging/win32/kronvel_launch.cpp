@@ -8,9 +8,12 @@
 #endif
 #include <windows.h>
 
+#include "platform/console.h"
+
 #include <cstdint>
 #include <shlobj.h>
 #include <string>
+#include <string_view>
 
 namespace {
 
@@ -85,9 +88,31 @@ int Fail(const std::wstring& what, DWORD error) {
     return int(error);
 }
 
+// No other argument is read; these two are answered as every command-line program does.
+bool AnsweredCommandLine(int argc, char** argv) {
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view argument(argv[i]);
+        if (argument == "--help") {
+            kronvel::WriteToCommandLine(
+                "Usage: kronvel-launch [--help | --version]\n"
+                "Starts the Kronvel bar in its own folder, %APPDATA%\\Kronvel, with the chimes\n"
+                "copied there at its first start; one bar there at most. Other arguments are\n"
+                "ignored.\n");
+            return true;
+        }
+        if (argument == "--version") {
+            kronvel::WriteToCommandLine("kronvel-launch (Kronvel v1.15)\n");
+            return true;
+        }
+    }
+    return false;
+}
+
 } // namespace
 
-int main() {
+int main(int argc, char** argv) {
+    if (AnsweredCommandLine(argc, argv))
+        return 0;
     const std::wstring here = ProgramFolder();
     const std::wstring folder = UserFolder();
     if (here.empty() || folder.empty())

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <memory>
 #include <string>
@@ -42,6 +43,19 @@ inline void ExpectRecord(const std::vector<uint8_t>& record, const int (&flags)[
     EXPECT_EQ(Text(record, WavePathOffset), wavePath);
     EXPECT_EQ(Word(record, WindowXOffset), x);
     EXPECT_EQ(Word(record, WindowYOffset), y);
+}
+
+// A record of these fields, as ExpectRecord reads them.
+inline std::vector<uint8_t> MakeRecord(const int (&flags)[12], const std::string& interval,
+                                       const std::string& wavePath, int x, int y) {
+    std::vector<uint8_t> record(128, 0);
+    for (int i = 0; i < 12; ++i)
+        SetWord(record, 2 * i, flags[i]);
+    std::copy(interval.begin(), interval.end(), record.begin() + IntervalOffset);
+    std::copy(wavePath.begin(), wavePath.end(), record.begin() + WavePathOffset);
+    SetWord(record, WindowXOffset, x);
+    SetWord(record, WindowYOffset, y);
+    return record;
 }
 
 // The record that the defaults give with this wave path, at (4, 4).

@@ -166,7 +166,7 @@ std::vector<pid_t> ChildrenOf(pid_t pid) {
 
 // As tools/with-display starts it: a free display number of its own choosing, and no reset when
 // the last client leaves.
-OpenboxDisplay::OpenboxDisplay() {
+OpenboxDisplay::OpenboxDisplay(const std::string& screen) {
     const char* outer = getenv("DISPLAY");
     outerDisplay = outer ? outer : "";
     int numberPipe[2];
@@ -180,7 +180,7 @@ OpenboxDisplay::OpenboxDisplay() {
         const int fd = dup(numberPipe[1]); // without close-on-exec
         const std::string fdText = std::to_string(fd);
         execlp("Xvfb", "Xvfb", "-displayfd", fdText.c_str(), "-noreset", "-nolisten", "tcp",
-               "-screen", "0", "1280x1024x24", nullptr);
+               "-screen", "0", screen.c_str(), nullptr);
         _exit(127);
     }
     close(numberPipe[1]);

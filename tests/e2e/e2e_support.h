@@ -89,10 +89,11 @@ ProcessMemory MemoryOf(pid_t pid);
 std::vector<pid_t> ChildrenOf(pid_t pid);
 
 // A display of its own, an Xvfb that openbox manages, for as long as the object lives; DISPLAY
-// names it meanwhile, for the programs the test starts.
+// names it meanwhile, for the programs the test starts. Its screen is `screen` (Xvfb's
+// WIDTHxHEIGHTxDEPTH).
 class OpenboxDisplay {
   public:
-    OpenboxDisplay();
+    explicit OpenboxDisplay(const std::string& screen = "1280x1024x24");
     ~OpenboxDisplay();
     OpenboxDisplay(const OpenboxDisplay&) = delete;
     OpenboxDisplay& operator=(const OpenboxDisplay&) = delete;

@@ -3,18 +3,11 @@
 #include "tests/e2e/bar_look.h"
 #include "tests/e2e/dialog_places.h"
 #include "tests/e2e/drag_steps.h"
+#include "tests/e2e/screen_scale.h"
 #include "tests/platform/contract/line_rows.h"
 
 namespace kronvel::e2e {
 namespace {
-
-// The desktop's setting as GNOME, KDE and Xfce write it; 0 takes it away.
-void SetDesktopDpi(int dpi) {
-    if (dpi)
-        Shell("echo 'Xft.dpi: " + std::to_string(dpi) + "' | xrdb -nocpp -merge");
-    else
-        Shell("xprop -root -remove RESOURCE_MANAGER");
-}
 
 // The bar N times as large at its first place, once a paint has drawn its top rows, which no
 // dialog covers: the border's corners and the panel's dark edge, each N pixels thick.
@@ -28,20 +21,6 @@ Picture WaitForScaledBar(int scale) {
                bar.At(4 * scale - 1, 2 * scale) == LightGrey;
     });
     return bar;
-}
-
-// The pixels of a picture N times as large that are not their design pixel, outside what `skip`
-// names by its design place; the first few are reported.
-template <typename Skip>
-int PixelsNotEnlarged(const Picture& enlarged, const Picture& design, int n, Skip skip) {
-    int wrong = 0;
-    for (int y = 0; y < enlarged.H; ++y)
-        for (int x = 0; x < enlarged.W; ++x)
-            if (!skip(x / n, y / n) && enlarged.At(x, y) != design.At(x / n, y / n) &&
-                ++wrong <= 10)
-                ADD_FAILURE() << "at " << n << "x pixel (" << x << ", " << y
-                              << ") is not its design pixel";
-    return wrong;
 }
 
 // The About box opened with the A button at its place N times as far, as it shows once drawn:
@@ -187,7 +166,7 @@ TEST_F(Scale, DragMovesTheBarByThePointersScreenWayAndSavesThatPlace) {
     EXPECT_EQ(WindowGeometry(bar).W, 740);
 }
 
-// File Open is FLTK's own chooser, grown by FLTK's sizing; the message box is our own.
+// File Open, FLTK's own chooser, and the message box, our own, grow by the factor.
 TEST_F(Scale, FileOpenAndTheMessageBoxGrowByTheFactor) {
     Geometry files[2], box[2];
     for (const int n : {1, 2}) {

@@ -1,5 +1,6 @@
 // The bar and its dialogs under a real window manager: openbox, on a display of its own.
 #include "tests/e2e/first_run_record.h"
+#include "tests/e2e/window_frames.h"
 
 #include <chrono>
 #include <cstdlib>
@@ -9,11 +10,6 @@ namespace kronvel::e2e {
 namespace {
 
 const std::string SetupName = "Setup Kronvel";
-
-// The frame that the window manager put around the window: left, right, top, bottom.
-std::vector<long> FrameOf(const std::string& window) {
-    return PropertyWords(window, "_NET_FRAME_EXTENTS");
-}
 
 class UnderOpenbox : public FirstRunTest {
   protected:

@@ -36,16 +36,7 @@ template <class Fixture> class ZoneChimeTest : public Fixture {
   private:
     // The defaults but for an hourly chime of the start directory's first wave.
     static std::vector<uint8_t> HourlyChimeRecord() {
-        std::vector<uint8_t> record(128, 0);
-        const int flags[12] = {1, 1, 1, 1, 1, 1, 1, 0, 1, 0, 1, 1};
-        for (int i = 0; i < 12; ++i)
-            SetWord(record, 2 * i, flags[i]);
-        const std::string interval = "15", wavePath = "bell.wav";
-        std::copy(interval.begin(), interval.end(), record.begin() + IntervalOffset);
-        std::copy(wavePath.begin(), wavePath.end(), record.begin() + WavePathOffset);
-        SetWord(record, WindowXOffset, 4);
-        SetWord(record, WindowYOffset, 4);
-        return record;
+        return MakeRecord({1, 1, 1, 1, 1, 1, 1, 0, 1, 0, 1, 1}, "15", "bell.wav", 4, 4);
     }
 };
 

@@ -5,6 +5,7 @@
 #include "platform/win32/desktop/bitmaps.h"
 #include "platform/win32/desktop/desktop_scale.h"
 #include "platform/win32/desktop/gdi_native.h"
+#include "platform/win32/desktop/screen_room.h"
 #include "platform/win32/desktop/window.h"
 #include "platform/win32/system/text.h"
 #include "platform/window_registry.h"
@@ -25,9 +26,20 @@ void PaintCycle(Window& window, ::HWND native) {
 }
 
 // On a screen of another DPI the window takes the new scale at once, its top left corner and
-// its screen place kept (not the place the system offers), and its children theirs.
+// its screen place kept (not the place the system offers), and its children theirs. A window
+// wholly on its monitor before, whose DPI changed there, stays wholly on it, the corner nearest
+// to the monitor's edges kept, and the object holds its new place.
 void TakeNewScale(Window& window, ::HWND native, UINT dotsPerInch) {
+    RECT before{};
+    ::GetWindowRect(native, &before);
     TakeScale(native, dotsPerInch);
+    if (const auto monitor = MonitorHolding(before)) {
+        const RECT grown = DevicePlace(window, ScaleOf(native));
+        const ScreenRect after = Regrown(AsScreenRect(before), grown.right - grown.left,
+                                         grown.bottom - grown.top, *monitor);
+        window.Attr.X = after.X;
+        window.Attr.Y = after.Y;
+    }
     PlaceNativeWindow(window, true);
     for (const auto& child : window.Children())
         PlaceNativeWindow(*child, true);

@@ -4,8 +4,8 @@
 #include "platform/styles.h"
 #include "platform/win32/desktop/desktop_scale.h"
 #include "platform/win32/desktop/font.h"
+#include "platform/win32/desktop/screen_room.h"
 
-#include <algorithm>
 
 namespace kronvel {
 namespace {
@@ -61,14 +61,7 @@ void PutFrame(::HWND dialog, const RECT& frame) {
 // centred on a bar near an edge of the screen, a dialog would leave part of itself, controls
 // too, beyond that edge.
 void KeepOnScreen(RECT& frame) {
-    MONITORINFO monitor{};
-    monitor.cbSize = sizeof monitor;
-    if (!::GetMonitorInfoW(::MonitorFromRect(&frame, MONITOR_DEFAULTTONEAREST), &monitor))
-        return;
-    const RECT& work = monitor.rcWork;
-    const LONG dx = std::max(work.left - frame.left, std::min(0L, work.right - frame.right));
-    const LONG dy = std::max(work.top - frame.top, std::min(0L, work.bottom - frame.bottom));
-    ::OffsetRect(&frame, dx, dy);
+    frame = AsRect(MovedInto(AsScreenRect(frame), WorkAreaNear(frame)));
 }
 
 // Position 0, 0 leaves the place to us: the face centred on the parent's, else on the screen.
@@ -103,9 +96,13 @@ void LayOut(::HWND dialog, const DialogTemplate& dialogTemplate, ::HWND parent) 
 void LayOutAgain(::HWND dialog, const DialogTemplate& dialogTemplate) {
     const int n = ScaleOf(dialog);
     LayOutControls(dialog, dialogTemplate, n);
+    RECT before{};
+    ::GetWindowRect(dialog, &before);
     POINT corner{0, 0};
     ::ClientToScreen(dialog, &corner);
-    PutFrame(dialog, FrameAt(dialog, dialogTemplate, n, corner.x, corner.y));
+    const ScreenRect frame = AsScreenRect(FrameAt(dialog, dialogTemplate, n, corner.x, corner.y));
+    const ScreenRect after = Regrown(AsScreenRect(before), frame.W, frame.H, WorkAreaNear(before));
+    PutFrame(dialog, AsRect(after));
     ::RedrawWindow(dialog, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
 }
 

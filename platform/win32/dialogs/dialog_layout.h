@@ -11,7 +11,8 @@
 namespace kronvel {
 
 void LayOut(::HWND dialog, const DialogTemplate& dialogTemplate, ::HWND parent);
-// At a new scale: the same, the dialog's top left corner kept where it is.
+// At a new scale: the same, the dialog's top left corner kept where it is, or, for a dialog
+// wholly in its monitor's work area, the corner nearest to the area's edges, within it.
 void LayOutAgain(::HWND dialog, const DialogTemplate& dialogTemplate);
 
 } // namespace kronvel

@@ -1,4 +1,5 @@
 #include "platform/x11/desktop/display.h"
+#include "platform/x11/desktop/toolkit_home.h"
 
 #include <FL/Fl.H>
 #include <FL/x.H>
@@ -13,6 +14,7 @@ bool OpenDisplay() {
             return false;
         }
         fl_open_display(display);
+        ReadToolkitOptions();
         return true;
     }();
     return opened;

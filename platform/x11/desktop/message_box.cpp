@@ -8,6 +8,7 @@
 #include "platform/x11/desktop/message_queue.h"
 #include "platform/x11/desktop/modal_window.h"
 #include "platform/x11/desktop/scaled_window.h"
+#include "platform/x11/desktop/screen_room.h"
 
 #include <FL/Fl.H>
 #include <FL/Fl_Box.H>
@@ -84,7 +85,8 @@ class MessageWindow : public ScaledWindow {
         }
         end();
         callback(OnCloseOrEscape);
-        position((Fl::w() - w()) / 2, (Fl::h() - h()) / 2);
+        FitScreen();
+        CentreOn(*this, nullptr);
     }
 
     // A close of the program while the box shows answers with the default button.

@@ -16,17 +16,25 @@ class ScaledWindow : public Fl_Double_Window, private ScaleFollower {
     // `w` x `h` design pixels; (x, y) a screen place.
     ScaledWindow(int x, int y, int w, int h, const char* label = nullptr);
     ScaledWindow(int w, int h, const char* label = nullptr);
+    ~ScaledWindow() override;
 
     int Scale() const { return scale; }
     int DesignW() const { return designW; }
     int DesignH() const { return designH; }
     // The window at the screen place (x, y), `w` x `h` design pixels.
     void PlaceDesign(int x, int y, int w, int h);
+    // A dialog's scale from now on: the desktop's, or as much of it as lets the dialog and its
+    // frame fit in the work area of its screen (of the pointer's, before it shows).
+    void FitScreen();
+    // The window, a child at (0, 0), fills `window`: the pointer on that one reaches its widgets.
+    void Fill(Fl_Window& window);
 
   protected:
     // Draws the window in design pixels where FLTK draws now: by default its box and widgets.
     virtual void DrawDesign();
-    // The desktop's scale changed: the window takes its new size, its top-left corner kept.
+    // The desktop's scale changed: the window takes its new size. A dialog wholly in its
+    // screen's work area before, frame and all, keeps the corner nearest to the area's edges and
+    // stays wholly in it; any other keeps its top-left corner.
     virtual void Rescaled();
 
     void draw() override;
@@ -34,7 +42,10 @@ class ScaledWindow : public Fl_Double_Window, private ScaleFollower {
   private:
     void ScaleChanged(int newScale) override;
     void MadeAtScale();
+    // The scale the window takes at this scale of the desktop's.
+    int Taken(int desktopScale);
 
+    bool fitsScreen = false;
     int scale;
     int designW;
     int designH;

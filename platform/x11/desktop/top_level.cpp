@@ -6,6 +6,7 @@
 #include "platform/window_registry.h"
 #include "platform/x11/desktop/bitmaps.h"
 #include "platform/x11/desktop/gdi_store.h"
+#include "platform/x11/desktop/screen_room.h"
 #include "platform/x11/desktop/window.h"
 
 #include <FL/Fl.H>
@@ -180,11 +181,20 @@ void TopLevel::Place(int x, int y, int width, int height) {
     }
 }
 
-// The top-left corner stays at the place the object holds.
+// A window wholly on a screen before stays wholly on it, the corner nearest to the screen's
+// edges kept, and the object holds its new place; any other keeps the place the object holds.
 void TopLevel::Rescaled() {
-    if (const Window* window = WindowRegistry::Find(hwnd)) {
-        Place(window->Attr.X, window->Attr.Y, DesignW(), DesignH());
+    Window* window = WindowRegistry::Find(hwnd);
+    if (!window) {
+        return;
     }
+    const ScreenRect before{window->Attr.X, window->Attr.Y, w(), h()};
+    if (const auto screen = ScreenHolding(before)) {
+        const ScreenRect after = Regrown(before, DesignW() * Scale(), DesignH() * Scale(), *screen);
+        window->Attr.X = after.X;
+        window->Attr.Y = after.Y;
+    }
+    Place(window->Attr.X, window->Attr.Y, DesignW(), DesignH());
 }
 
 void TopLevel::Invalidate() {

@@ -14,7 +14,8 @@ namespace kronvel {
 // widgets over it. A covered and uncovered window shows the store. Mouse events on the window's
 // own surface (not on a child) become WM_LBUTTONDOWN, WM_MOUSEMOVE and WM_LBUTTONUP, their
 // places in screen pixels from the window's corner, the unit of its screen place: a drag adds
-// the pointer's way to that place. The window manager's close request becomes WM_CLOSE; Escape
+// the pointer's way to that place. At a new scale a window wholly on a screen stays wholly on
+// it. The window manager's close request becomes WM_CLOSE; Escape
 // does nothing. A dialog may derive from it and replace the callback (Fl_Widget::callback) to
 // take Escape.
 class TopLevel : public ScaledWindow {

@@ -10,6 +10,7 @@ BwccDialogFace::BwccDialogFace(int w, int h, const char* caption) : ScaledWindow
     copy_label(caption);
     box(FL_FLAT_BOX);
     color(bwcc::Face());
+    FitScreen();
 }
 
 // FLTK's own groups would move the focus on an Enter that no control takes.

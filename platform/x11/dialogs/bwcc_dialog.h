@@ -1,7 +1,8 @@
 #pragma once
 // Internal: the "BorDlg" dialog window, a light grey face with a caption and no system menu.
 // Enter that no control takes is OK; Escape and the window manager's close
-// button run the window's callback. It shows at the desktop's scale (ScaledWindow).
+// button run the window's callback. It shows at the desktop's scale (ScaledWindow), or at as much
+// of it as fits the screen.
 #include "platform/x11/desktop/scaled_window.h"
 
 #include <functional>

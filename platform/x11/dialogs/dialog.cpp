@@ -7,6 +7,7 @@
 #include "platform/messages.h"
 #include "platform/window_registry.h"
 #include "platform/x11/desktop/modal_window.h"
+#include "platform/x11/desktop/screen_room.h"
 #include "platform/x11/desktop/window.h"
 #include "platform/x11/dialogs/bwcc_dialog.h"
 #include "platform/x11/dialogs/dialog_builder.h"
@@ -70,7 +71,8 @@ RunningDialog* FindRunning(HWND dialog) {
 }
 
 // Position 0, 0 leaves the place to us: centred on the parent's window, else on the screen.
-// Places and sizes on the screen are the scaled ones.
+// Places and sizes on the screen are the scaled ones; where the place would cut the dialog, it
+// shows moved onto the screen (ShowModalWindow).
 void Place(BwccDialogFace& face, const DialogTemplate& dialog, const Fl_Window* frame) {
     const int x0 = frame ? frame->x() : 0;
     const int y0 = frame ? frame->y() : 0;
@@ -78,10 +80,8 @@ void Place(BwccDialogFace& face, const DialogTemplate& dialog, const Fl_Window* 
     if (dialog.X != 0 || dialog.Y != 0)
         face.position(x0 + scale * DialogUnitsToPixels(dialog.X),
                       y0 + scale * DialogUnitsToPixels(dialog.Y));
-    else if (frame)
-        face.position(x0 + (frame->w() - face.w()) / 2, y0 + (frame->h() - face.h()) / 2);
     else
-        face.position((Fl::w() - face.w()) / 2, (Fl::h() - face.h()) / 2);
+        CentreOn(face, frame);
 }
 
 } // namespace

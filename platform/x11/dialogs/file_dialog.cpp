@@ -9,6 +9,9 @@
 #include "platform/path_form.h"
 #include "platform/x11/desktop/message_queue.h"
 #include "platform/x11/desktop/modal_window.h"
+#include "platform/x11/desktop/screen_room.h"
+#include "platform/x11/desktop/toolkit_home.h"
+#include "platform/x11/dialogs/chooser_home.h"
 #include "platform/x11/dialogs/file_dialog_scale.h"
 
 #include <FL/Fl.H>
@@ -152,11 +155,14 @@ int ExecFileOpenDialog(Window* parent, std::span<char, 80> name, std::size_t fit
 
     // CREATE takes a typed name that has no extension yet; the New Folder button has no place in
     // an open dialog.
+    ToolkitHome preferences; // the chooser opens its own as it is made
     Fl_File_Chooser chooser(".", pattern.c_str(), Fl_File_Chooser::CREATE, "File Open");
+    preferences.Leave();
     chooser.newButton->hide();
     chooser.ok_label("OK");
     Fl_Window& window = *chooser.newButton->top_window();
-    const ChooserScale scale(window);
+    ListUsersHome(window, preferences);
+    new ChooserFace(window);
     Fl_File_Input* nameField = FindPart<Fl_File_Input>(window);
     Fl_File_Browser* listing = FindPart<Fl_File_Browser>(window);
     Fl_Return_Button* ok = FindPart<Fl_Return_Button>(window);
@@ -165,11 +171,14 @@ int ExecFileOpenDialog(Window* parent, std::span<char, 80> name, std::size_t fit
         typing.emplace(chooser, *nameField, *listing, *ok);
     std::string current = GetCurrentDirectory();
     const ModalLoop loop;
-    // Where the chooser's own show puts it, so that it does not move once it shows.
-    if (listing)
-        window.hotspot(listing);
-    ShowModalWindow(window, OwnerWindow(parent ? parent->HWindow : 0));
-    chooser.show(); // lists the directory
+    // Centred on Setup, as a dialog of ours, not under the pointer as the chooser's own show
+    // would put it.
+    Fl_Window* owner = OwnerWindow(parent ? parent->HWindow : 0);
+    CentreOn(window, owner);
+    ShowModalWindow(window, owner);
+    chooser.rescan_keep_filename(); // lists the directory
+    if (nameField)
+        nameField->take_focus();
     bool quitting = false;
     while (chooser.shown()) {
         quitting = !PumpMessages(1.0) || loop.Ended();

@@ -1,77 +1,40 @@
 #include "platform/x11/dialogs/file_dialog_scale.h"
 
+#include "platform/x11/desktop/screen_room.h"
+
 #include <FL/Fl.H>
-#include <FL/Fl_Browser_.H>
-#include <FL/Fl_File_Browser.H>
-#include <FL/Fl_Group.H>
-#include <FL/Fl_Input_.H>
-#include <FL/Fl_Menu_.H>
 
 namespace kronvel {
-namespace {
 
-// The size of the text a widget shows beside its label; 0 for none.
-Fl_Fontsize TextSize(Fl_Widget& widget) {
-    if (auto* input = dynamic_cast<Fl_Input_*>(&widget))
-        return input->textsize();
-    if (auto* browser = dynamic_cast<Fl_Browser_*>(&widget))
-        return browser->textsize();
-    if (auto* menu = dynamic_cast<Fl_Menu_*>(&widget))
-        return menu->textsize();
-    return 0;
+ChooserFace::ChooserFace(Fl_Window& chooser)
+    : ScaledWindow(0, 0, chooser.w(), chooser.h()), chooser(chooser) {
+    end();
+    box(chooser.box()); // it shows the window's own face
+    color(chooser.color());
+    // The chooser's callbacks find it in the data of their widgets' window, which is this one.
+    user_data(chooser.user_data());
+    while (chooser.children() > 0)
+        add(chooser.child(0));
+    chooser.resizable(nullptr);
+    chooser.add(this);
+    Fill(chooser);
+    FitScreen();
 }
 
-void SetTextSize(Fl_Widget& widget, Fl_Fontsize size) {
-    if (auto* files = dynamic_cast<Fl_File_Browser*>(&widget))
-        files->textsize(size); // the icons follow the text
-    else if (auto* input = dynamic_cast<Fl_Input_*>(&widget))
-        input->textsize(size);
-    else if (auto* browser = dynamic_cast<Fl_Browser_*>(&widget))
-        browser->textsize(size);
-    else if (auto* menu = dynamic_cast<Fl_Menu_*>(&widget))
-        menu->textsize(size);
-}
-
-} // namespace
-
-ChooserScale::ChooserScale(Fl_Window& window)
-    : window(window), designW(window.w()), designH(window.h()) {
-    std::vector<Fl_Group*> groups{&window};
-    for (std::size_t g = 0; g < groups.size(); ++g)
-        for (int i = 0; i < groups[g]->children(); ++i) {
-            Fl_Widget& widget = *groups[g]->child(i);
-            parts.push_back({&widget, widget.x(), widget.y(), widget.w(), widget.h(),
-                             widget.labelsize(), TextSize(widget)});
-            if (Fl_Group* inner = widget.as_group())
-                groups.push_back(inner);
-        }
-    Apply(DesktopScale());
-}
-
-void ChooserScale::ScaleChanged(int scale) {
-    Apply(scale);
-    window.redraw();
-}
-
-// The window's top-left corner stays; inside it every place is from the window's corner, so
-// each is N times the design's.
-void ChooserScale::Apply(int scale) {
-    const int w = designW * scale, h = designH * scale;
-    if (window.shown())
-        window.size_range(w, h, w, h);
-    window.resize(window.x(), window.y(), w, h);
-    for (const Part& part : parts) {
-        part.Widget->resize(part.X * scale, part.Y * scale, part.W * scale, part.H * scale);
-        part.Widget->labelsize(part.Label * scale);
-        if (part.Text)
-            SetTextSize(*part.Widget, part.Text * scale);
-        if (auto* browser = dynamic_cast<Fl_Browser_*>(part.Widget))
-            browser->scrollbar_size(Fl::scrollbar_size() * scale);
+void ChooserFace::Rescaled() {
+    const int w = DesignW() * Scale(), h = DesignH() * Scale();
+    ScreenRect place{chooser.x(), chooser.y(), w, h};
+    if (chooser.shown()) {
+        const Frame frame = DialogFrame();
+        const ScreenRect before =
+            Framed({chooser.x(), chooser.y(), chooser.w(), chooser.h()}, frame);
+        const ScreenRect after = Regrown(before, w + frame.Left + frame.Right,
+                                         h + frame.Top + frame.Bottom, WorkAreaOf(before));
+        place = {after.X + frame.Left, after.Y + frame.Top, w, h};
+        chooser.size_range(w, h, w, h);
     }
-    window.init_sizes();
-    for (const Part& part : parts)
-        if (Fl_Group* group = part.Widget->as_group())
-            group->init_sizes();
+    chooser.resize(place.X, place.Y, w, h);
+    PlaceDesign(0, 0, DesignW(), DesignH());
 }
 
 } // namespace kronvel

@@ -1,34 +1,27 @@
 #pragma once
-// Internal: the file chooser at the desktop's scale. The chooser is FLTK's own window, drawn by
-// FLTK's own widgets: it grows by FLTK's own sizing, every widget's place and size and every
-// text N times as large, and follows each change of N while it shows.
-#include "platform/x11/desktop/desktop_scale.h"
+// Internal: the file chooser at the desktop's scale. The chooser is FLTK's own window of FLTK's
+// own widgets; its widgets move into a face that fills the window and shows them at the design's
+// size enlarged, each pixel an N x N block, as every dialog of ours shows (ScaledWindow): all of
+// it grows by N, its path strip, its drop-down's button and its lines too. N is the desktop's,
+// or as much of it as lets the chooser fit on the screen, and follows each change while it shows.
+#include "platform/x11/desktop/scaled_window.h"
 
-#include <FL/Enumerations.H>
 #include <FL/Fl_Window.H>
-
-#include <vector>
 
 namespace kronvel {
 
-class ChooserScale : private ScaleFollower {
+class ChooserFace : public ScaledWindow {
   public:
-    // Takes the window's sizes as made, for N = 1, and applies the desktop's N.
-    explicit ChooserScale(Fl_Window& window);
+    // Takes the chooser window's widgets, as made for N = 1, and becomes its one child; the
+    // window takes the face's size. The window owns it.
+    explicit ChooserFace(Fl_Window& chooser);
+
+  protected:
+    // The chooser's window takes the new size, on the screen as a dialog does.
+    void Rescaled() override;
 
   private:
-    struct Part {
-        Fl_Widget* Widget;
-        int X, Y, W, H;
-        Fl_Fontsize Label, Text;
-    };
-
-    void ScaleChanged(int scale) override;
-    void Apply(int scale);
-
-    Fl_Window& window;
-    int designW, designH;
-    std::vector<Part> parts; // each group before what it holds
+    Fl_Window& chooser;
 };
 
 } // namespace kronvel

@@ -81,6 +81,22 @@ TEST_F(DesktopWindow, ANewDpiScalesTheBarAtOnceAndKeepsItsCorner) {
     ASSERT_TRUE(PumpUntil([&] { return ReadScreen(100, 100, 370, 23).Pixels == single.Pixels; }));
 }
 
+// A bar wholly on the monitor keeps the corner nearest to its edges, here the bottom right, and
+// stays on it; one partly off it keeps its top left corner.
+TEST_F(DesktopWindow, ANewDpiKeepsABarWhollyOnTheMonitorOnIt) {
+    const auto bar = ShowBar("Near the corner", 900, 990); // 10 and 11 pixels from the edges
+    NewDpi(*bar, 192);
+    EXPECT_TRUE(Is(PlaceOf(*bar), 1280 - 10 - 740, 1024 - 11 - 46, 740, 46));
+    EXPECT_EQ(bar->Attr.X, 1280 - 10 - 740) << "the object holds its new place";
+    EXPECT_EQ(bar->Attr.Y, 1024 - 11 - 46);
+    NewDpi(*bar, 96);
+    EXPECT_TRUE(Is(PlaceOf(*bar), 900, 990, 370, 23));
+
+    const auto off = ShowBar("Partly off", 1100, 990);
+    NewDpi(*off, 192);
+    EXPECT_TRUE(Is(PlaceOf(*off), 1100, 990, 740, 46));
+}
+
 // Whether the scale stayed on the window after its last message, WM_NCDESTROY.
 ::HWND going = nullptr;
 bool wentAway = false, scaleLeftBehind = false;
