@@ -1,5 +1,6 @@
 #include "platform/mci.h"
 
+#include "platform/messages.h"
 #include "platform/win32/desktop/window.h"
 #include "platform/win32/sound/mci_threads.h"
 #include "platform/win32/system/text.h"
@@ -91,16 +92,48 @@ uint32_t Set(uint16_t deviceId, uint32_t flags, void* params) {
     return Run(deviceId, std::move(system));
 }
 
+DWORD_PTR Status(MCIDEVICEID device, DWORD item) {
+    ::MCI_STATUS_PARMS status{};
+    status.dwItem = item;
+    if (TheMultimedia().SendCommand(device, MCI_STATUS, MCI_STATUS_ITEM | MCI_WAIT,
+                                    reinterpret_cast<DWORD_PTR>(&status)) != 0) {
+        return 0;
+    }
+    return status.dwReturn;
+}
+
 // Wine starts a play on a thread of its own and tells of a missing output only by a notification
 // afterwards; the player beeps for a play that fails, so it fails here. The first look for an
 // output loads the system's sound drivers, which takes a good part of a second: it is the play's,
 // on the device's own thread.
+//
+// A play without a start goes on from where the last one got to, which Wine counts by what it has
+// handed to the output: on a busy machine a short sound's last piece is handed over at once, so a
+// play again starts at the end. Wine takes a play of nothing and never notifies it; the system
+// notifies it at once. The play before is stopped first, as a new play stops it anyway, so that
+// where it got to stands still while it is read.
 MCIERROR WINAPI PlayWhereThereIsOutput(MCIDEVICEID device, UINT command, DWORD_PTR flags,
                                        DWORD_PTR block) {
     if (TheMultimedia().OutputDevices() == 0) {
         return MCIERR_HARDWARE;
     }
-    return TheMultimedia().SendCommand(device, command, flags, block);
+    bool nothingToPlay = false;
+    if (block != 0 && (flags & MCI_NOTIFY) != 0) {
+        ::MCI_GENERIC_PARMS stop{};
+        TheMultimedia().SendCommand(device, MCI_STOP, MCI_WAIT, reinterpret_cast<DWORD_PTR>(&stop));
+        const auto& play = *reinterpret_cast<const ::MCI_PLAY_PARMS*>(block);
+        const DWORD_PTR from =
+            (flags & MCI_FROM) != 0 ? play.dwFrom : Status(device, MCI_STATUS_POSITION);
+        const DWORD_PTR to = (flags & MCI_TO) != 0 ? play.dwTo : Status(device, MCI_STATUS_LENGTH);
+        nothingToPlay = from == to;
+    }
+    const MCIERROR result = TheMultimedia().SendCommand(device, command, flags, block);
+    if (result == 0 && nothingToPlay) {
+        const auto& play = *reinterpret_cast<const ::MCI_PLAY_PARMS*>(block);
+        PostMessageW(reinterpret_cast<::HWND>(play.dwCallback), MM_MCINOTIFY, MCI_NOTIFY_SUCCESSFUL,
+                     MAKELONG(device, 0));
+    }
+    return result;
 }
 
 uint32_t Play(uint16_t deviceId, uint32_t flags, void* params) {

@@ -195,6 +195,35 @@ TEST_F(SystemWave, PlayAgainEndsTheFirstOnce) {
     EXPECT_EQ(Send(id, MCI_CLOSE), 0u);
 }
 
+// A play from where the last one ended, of a sound without samples, or from a place to itself.
+TEST_F(SystemWave, APlayOfNothingNotifiesItsEnd) {
+    struct Case {
+        const char* What;
+        std::string Bytes;
+        bool PlayedBefore;
+        uint32_t Flags;
+    } cases[] = {
+        {"again after the end", Wave(0.25), true, MCI_NOTIFY},
+        {"no samples", WaveBytes({}, {}), false, MCI_NOTIFY},
+        {"from a place to itself", Wave(0.25), false, MCI_NOTIFY | MCI_FROM | MCI_TO},
+    };
+    for (const Case& c : cases) {
+        notices.clear();
+        uint16_t id = OpenChime(c.Bytes);
+        if (c.PlayedBefore) {
+            ASSERT_EQ(Play(id), 0u) << c.What;
+            ASSERT_TRUE(test::PumpUntil([&] { return !notices.empty(); })) << c.What;
+            notices.clear();
+        }
+        MCI_PLAY_PARMS play{MakeLong(window.HWindow, 0), 1000, 1000};
+        ASSERT_EQ(mciSendCommand(id, MCI_PLAY, c.Flags, &play), 0u) << c.What;
+        ASSERT_TRUE(test::PumpUntil([&] { return !notices.empty(); })) << c.What;
+        Pump(300); // a notice too many would be seen
+        EXPECT_EQ(notices, (std::vector<Notice>{{MCI_NOTIFY_SUCCESSFUL, id}})) << c.What;
+        EXPECT_EQ(Send(id, MCI_CLOSE), 0u);
+    }
+}
+
 TEST_F(SystemWave, NoNoticeWithoutTheNotifyFlagOrWithoutAPlay) {
     uint16_t played = OpenChime(Wave(0.25));
     WriteBytes(temp / "idle.wav", Wave());
