@@ -47,9 +47,6 @@ class SystemWave : public WaveNoticeTest {
             << (soundOutput ? "no sound output: is the sound server there?" : "a sound output");
     }
 
-    // What a failed test left open would keep its name from being opened again.
-    void TearDown() override { ::mciSendCommandW(MCI_ALL_DEVICE_ID, MCI_CLOSE, MCI_WAIT, 0); }
-
     uint16_t OpenChime(const std::string& bytes) {
         WriteBytes(temp / "chime.wav", bytes);
         uint16_t id = 0;
