@@ -3,21 +3,13 @@
 #include "platform/beep.h"
 #include "platform/mci.h"
 #include "platform/messages.h"
+#include "platform/win32/desktop/message_window.h"
 
 #include <algorithm>
 #include <chrono>
 #include <deque>
 #include <map>
 #include <utility>
-
-namespace {
-
-// The API's macro casts to its own HWND, which ours hides inside our namespace.
-::HWND MessageOnlyParent() {
-    return HWND_MESSAGE;
-}
-
-} // namespace
 
 namespace kronvel {
 
@@ -188,15 +180,7 @@ LRESULT CALLBACK SoundProcedure(::HWND window, UINT number, WPARAM wParam, LPARA
 ::HWND SoundWindow() {
     Devices& devices = TheDevices();
     if (devices.Window == nullptr) {
-        WNDCLASSEXW windowClass{};
-        windowClass.cbSize = sizeof windowClass;
-        windowClass.lpfnWndProc = SoundProcedure;
-        windowClass.hInstance = GetModuleHandleW(nullptr);
-        windowClass.lpszClassName = L"Kronvel.Sound";
-        RegisterClassExW(&windowClass);
-        devices.Window =
-            CreateWindowExW(0, windowClass.lpszClassName, L"", 0, 0, 0, 0, 0, MessageOnlyParent(),
-                            nullptr, windowClass.hInstance, nullptr);
+        devices.Window = MakeMessageOnlyWindow(L"Kronvel.Sound", SoundProcedure);
     }
     return devices.Window;
 }
