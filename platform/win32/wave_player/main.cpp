@@ -17,6 +17,8 @@ namespace {
 // Posted by the reader: a command has come (its Command in the LPARAM, ours now); the input ended.
 constexpr UINT CommandCame = WM_APP;
 constexpr UINT InputEnded = WM_APP + 1;
+// How long the device may take to close once the input has ended.
+constexpr DWORD LongestClose = 5000;
 
 WaveDevice* device = nullptr;
 
@@ -64,7 +66,10 @@ DWORD WINAPI ReadCommands(void* window) {
                      reinterpret_cast<LPARAM>(command.release()));
     }
     PostMessageW(static_cast<HWND>(window), InputEnded, 0, 0);
-    return 0;
+    // A close that hangs, as Wine's does on a sound server that has gone, ends with the program
+    // all the same: the bar that would end it may have gone too.
+    Sleep(LongestClose);
+    ExitProcess(0);
 }
 
 // Where the replies go, from the command line.
