@@ -1,6 +1,8 @@
 // What kronvel.exe holds once its chimes have ended: each chime plays at the sound server's sink,
-// its player program ends, and the bar's resident, private and anonymous memory come back to
-// what they were before the first chime, with none of the sound libraries left in it.
+// its player program ends, and the bar's resident and anonymous memory come back to what they
+// were before the first chime, with none of the sound libraries left in it. (Its private memory
+// counts pages of Wine's files too, which become the bar's alone as other programs of the prefix
+// end: ProcessMemory.)
 #include "core/config_record.h"
 #include "tests/e2e/sound_server.h"
 #include "tests/e2e/win32/windows_bar.h"
@@ -10,7 +12,6 @@
 #include <cstdio>
 #include <ctime>
 #include <fstream>
-#include <iterator>
 #include <sstream>
 #include <thread>
 
@@ -49,9 +50,16 @@ class MovedClock {
     long offset = 0;
 };
 
+// What a file of /proc holds; empty once its process has gone.
 std::string FileText(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    std::string text;
+    if (std::FILE* file = std::fopen(path.c_str(), "rb")) {
+        char piece[4096];
+        for (std::size_t count; (count = std::fread(piece, 1, sizeof piece, file)) > 0;)
+            text.append(piece, count);
+        std::fclose(file);
+    }
+    return text;
 }
 
 // The Wine prefix that a process runs in, from its environment.
@@ -141,8 +149,6 @@ TEST_F(WindowsChimeMemory, EachChimePlaysAndLeavesTheBarAsItWasBeforeTheFirst) {
         // Within 5 % of the idle figure, or 300 kB when that is more.
         EXPECT_LE(after.Resident - idle.Resident, std::max(idle.Resident / 20, 300L))
             << "resident memory after chime " << chime;
-        EXPECT_LE(after.Private - idle.Private, std::max(idle.Private / 20, 300L))
-            << "private memory after chime " << chime;
         EXPECT_LE(after.Anonymous - idle.Anonymous, std::max(idle.Anonymous / 20, 300L))
             << "anonymous memory after chime " << chime;
         EXPECT_EQ(SoundLibrariesIn(bar), "") << "after chime " << chime;
