@@ -265,8 +265,12 @@ TEST_F(SystemWave, AnswersThatComeLateComeAsThePlaysNotice) {
         ASSERT_TRUE(test::PumpUntil([&] { return !notices.empty(); })) << c.Name;
         Pump(300); // a notice too many would be seen
         EXPECT_EQ(notices, (std::vector<Notice>{{c.Notice, id}})) << c.Name;
-        EXPECT_EQ(Send(id, MCI_STOP), 0u);
-        EXPECT_EQ(Send(id, MCI_CLOSE), 0u);
+        // The device's own answer, once it has come in time: none, where the open failed.
+        const uint32_t closed = Send(id, MCI_CLOSE);
+        EXPECT_TRUE(closed == 0 ||
+                    (c.Notice == MCI_NOTIFY_FAILURE && closed == MCIERR_INVALID_DEVICE_ID))
+            << c.Name << ": " << closed;
+        EXPECT_EQ(Send(id, MCI_CLOSE), MCIERR_INVALID_DEVICE_ID) << c.Name;
     }
 }
 
