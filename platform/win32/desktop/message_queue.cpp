@@ -53,19 +53,6 @@ LRESULT CALLBACK MessageWindowProcedure(::HWND window, UINT number, WPARAM wPara
     return DefWindowProcW(window, number, wParam, lParam);
 }
 
-::HWND MakeMessageWindow() {
-    WNDCLASSEXW windowClass{};
-    windowClass.cbSize = sizeof windowClass;
-    windowClass.lpfnWndProc = MessageWindowProcedure;
-    windowClass.hInstance = ModuleInstance();
-    windowClass.lpszClassName = L"Kronvel.Messages";
-    if (!RegisterClassExW(&windowClass)) {
-        return nullptr;
-    }
-    return CreateWindowExW(0, windowClass.lpszClassName, L"", 0, 0, 0, 0, 0, MessageOnlyParent(),
-                           nullptr, windowClass.hInstance, nullptr);
-}
-
 // Wine without a display makes message windows but no others.
 bool WindowsCanBeMade() {
     ::HWND probe = CreateWindowExW(0, L"Kronvel.Messages", L"", WS_POPUP, 0, 0, 1, 1, nullptr,
@@ -117,9 +104,22 @@ PostedQueue& PostedMessageQueue() {
     return messageWindow;
 }
 
+::HWND MakeMessageOnlyWindow(const wchar_t* className, WNDPROC procedure) {
+    WNDCLASSEXW windowClass{};
+    windowClass.cbSize = sizeof windowClass;
+    windowClass.lpfnWndProc = procedure;
+    windowClass.hInstance = ModuleInstance();
+    windowClass.lpszClassName = className;
+    if (!RegisterClassExW(&windowClass)) {
+        return nullptr;
+    }
+    return CreateWindowExW(0, className, L"", 0, 0, 0, 0, 0, MessageOnlyParent(), nullptr,
+                           windowClass.hInstance, nullptr);
+}
+
 bool OpenMessageWindow() {
     static const bool opened = [] {
-        ::HWND window = MakeMessageWindow();
+        ::HWND window = MakeMessageOnlyWindow(L"Kronvel.Messages", MessageWindowProcedure);
         if (!window || !WindowsCanBeMade() || !RegisterBorButtonClass()) {
             return false;
         }

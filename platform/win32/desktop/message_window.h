@@ -8,4 +8,8 @@ namespace kronvel {
 // Made by the desktop's opening, on the user-interface thread; nullptr before.
 ::HWND MessageWindow();
 
+// A hidden window of a class of its own, which only takes messages and timers; nullptr when it
+// cannot be made.
+::HWND MakeMessageOnlyWindow(const wchar_t* className, WNDPROC procedure);
+
 } // namespace kronvel

@@ -1,13 +1,11 @@
 #include "platform/mci.h"
 
-#include "core/wave_path.h"
 #include "platform/directory.h"
 #include "platform/win32/desktop/window.h"
-#include "platform/win32/sound/mci_threads.h"
+#include "platform/win32/sound/wave_devices.h"
 #include "platform/win32/system/text.h"
 #include "platform/win32/system/windows_api.h"
 
-#include <shlwapi.h>
 #include <string>
 #include <utility>
 
@@ -15,78 +13,53 @@ namespace kronvel {
 
 namespace {
 
-// A callback field carries our window handle in its low 16 bits; the system notifies the native
+// A callback field carries our window handle in its low 16 bits; the notice goes to the native
 // window behind it.
-DWORD_PTR NativeCallback(uint32_t callback) {
-    return reinterpret_cast<DWORD_PTR>(NativeOf(HWND(callback & 0xFFFF)));
+::HWND NativeCallback(uint32_t callback) {
+    return NativeOf(HWND(callback & 0xFFFF));
 }
 
-std::wstring WideOf(const char* text) {
-    return text == nullptr ? std::wstring() : Widen(text);
+SystemCommand CommandOf(uint16_t command, uint32_t flags, bool hasBlock) {
+    SystemCommand system;
+    system.Request.Command = command;
+    system.Request.Flags = flags;
+    system.Request.HasBlock = hasBlock;
+    for (uint32_t& length : system.Request.Lengths) {
+        length = player::NoText;
+    }
+    return system;
 }
 
-// The multimedia system is loaded at the first chime, not at the start: it brings the COM
-// libraries with it, which would make every start slower and the bar larger all day.
-struct Multimedia {
-    decltype(&::mciSendCommandW) SendCommand = nullptr;
-    decltype(&::waveOutGetNumDevs) OutputDevices = nullptr;
-};
-
-template <typename Function> Function Entry(HMODULE library, const char* name) {
-    // Through the one function type that converts to any other without a warning.
-    return reinterpret_cast<Function>(reinterpret_cast<void (*)()>(GetProcAddress(library, name)));
+void SetText(SystemCommand& command, int which, std::wstring text) {
+    command.Request.Lengths[which] = uint32_t(text.size());
+    command.Texts[which] = std::move(text);
 }
 
-const Multimedia& TheMultimedia() {
-    static const Multimedia multimedia = [] {
-        Multimedia loaded;
-        if (HMODULE library = LoadLibraryW(L"winmm.dll")) {
-            loaded.SendCommand = Entry<decltype(loaded.SendCommand)>(library, "mciSendCommandW");
-            loaded.OutputDevices =
-                Entry<decltype(loaded.OutputDevices)>(library, "waveOutGetNumDevs");
-        }
-        return loaded;
-    }();
-    return multimedia;
-}
-
-bool MultimediaLoaded() {
-    return TheMultimedia().SendCommand != nullptr && TheMultimedia().OutputDevices != nullptr;
-}
-
-uint32_t Run(uint16_t deviceId, SystemCommand command) {
+uint32_t Run(uint16_t deviceId, const SystemCommand& command, ::HWND notify) {
     uint16_t opened = 0;
-    return RunSystemCommand(TheMultimedia().SendCommand, deviceId, std::move(command), opened);
+    return RunSystemCommand(deviceId, command, notify, opened);
+}
+
+// Where the command's notice goes, if it asks for one.
+::HWND NotifyOf(uint32_t flags, uint32_t callback) {
+    return (flags & MCI_NOTIFY) != 0 ? NativeCallback(callback) : nullptr;
 }
 
 uint32_t Open(uint16_t deviceId, uint32_t flags, void* params) {
     auto& open = *static_cast<MCI_OPEN_PARMS*>(params);
-    SystemCommand system{MCI_OPEN, flags};
-    system.Type = WideOf(open.lpstrDeviceType);
-    system.Element = WideOf(open.lpstrElementName);
-    // A name without its directory is in the current one, which a chime's errand may have left
-    // where the process itself is not.
-    if (system.Element.size() > 0 && PathIsRelativeW(system.Element.c_str())) {
-        system.Element =
-            Widen(JoinPath(GetCurrentDirectory(), open.lpstrElementName, PathStyle::Dos));
+    SystemCommand system = CommandOf(MCI_OPEN, flags, true);
+    // The element's name is found in the current directory of this moment, where the program
+    // that opens it looks: the one a chime's errand may have left, where the process is not.
+    SetText(system, 0, Widen(GetCurrentDirectory()));
+    const char* texts[] = {open.lpstrDeviceType, open.lpstrElementName, open.lpstrAlias};
+    for (int which = 0; which < 3; ++which) {
+        if (texts[which] != nullptr) {
+            SetText(system, which + 1, Widen(texts[which]));
+        }
     }
-    system.Alias = WideOf(open.lpstrAlias);
-    system.HasType = open.lpstrDeviceType != nullptr;
-    system.HasElement = open.lpstrElementName != nullptr;
-    system.HasAlias = open.lpstrAlias != nullptr;
-    // The system names a device by its file unless told otherwise, and refuses a second device
-    // of that name: the file could not open again while its last device still closes, which it
-    // now does apart from the caller. Each device gets a name of its own.
-    if (!system.HasAlias) {
-        static unsigned opens = 0;
-        system.Alias = L"kronvel-wave-" + std::to_wstring(++opens);
-        system.HasAlias = true;
-        system.Flags |= MCI_OPEN_ALIAS;
-    }
-    system.Open.dwCallback = NativeCallback(open.dwCallback);
     uint16_t opened = 0;
     const uint32_t result =
-        RunSystemCommand(TheMultimedia().SendCommand, deviceId, std::move(system), opened);
+        RunSystemCommand(deviceId, system, NotifyOf(flags, open.dwCallback), opened);
     if (result == 0) {
         open.wDeviceID = opened;
     }
@@ -95,36 +68,24 @@ uint32_t Open(uint16_t deviceId, uint32_t flags, void* params) {
 
 uint32_t Set(uint16_t deviceId, uint32_t flags, void* params) {
     const auto& set = *static_cast<MCI_SET_PARMS*>(params);
-    SystemCommand system{MCI_SET, flags};
-    system.Set = {NativeCallback(set.dwCallback), set.dwTimeFormat, set.dwAudio};
-    return Run(deviceId, std::move(system));
-}
-
-// Wine starts a play on a thread of its own and tells of a missing output only by a notification
-// afterwards; the player beeps for a play that fails, so it fails here. The first look for an
-// output loads the system's sound drivers, which takes a good part of a second: it is the play's,
-// on the device's own thread.
-MCIERROR WINAPI PlayWhereThereIsOutput(MCIDEVICEID device, UINT command, DWORD_PTR flags,
-                                       DWORD_PTR block) {
-    if (TheMultimedia().OutputDevices() == 0) {
-        return MCIERR_HARDWARE;
-    }
-    return TheMultimedia().SendCommand(device, command, flags, block);
+    SystemCommand system = CommandOf(MCI_SET, flags, true);
+    system.Request.Values[0] = set.dwTimeFormat;
+    system.Request.Values[1] = set.dwAudio;
+    return Run(deviceId, system, NotifyOf(flags, set.dwCallback));
 }
 
 uint32_t Play(uint16_t deviceId, uint32_t flags, void* params) {
     const auto& play = *static_cast<MCI_PLAY_PARMS*>(params);
-    SystemCommand system{MCI_PLAY, flags};
-    system.Play = {NativeCallback(play.dwCallback), play.dwFrom, play.dwTo};
-    uint16_t opened = 0;
-    return RunSystemCommand(PlayWhereThereIsOutput, deviceId, std::move(system), opened);
+    SystemCommand system = CommandOf(MCI_PLAY, flags, true);
+    system.Request.Values[0] = play.dwFrom;
+    system.Request.Values[1] = play.dwTo;
+    return Run(deviceId, system, NotifyOf(flags, play.dwCallback));
 }
 
 template <uint16_t Command> uint32_t Generic(uint16_t deviceId, uint32_t flags, void* params) {
     const auto& generic = *static_cast<MCI_GENERIC_PARMS*>(params);
-    SystemCommand system{Command, flags};
-    system.Generic = {NativeCallback(generic.dwCallback)};
-    return Run(deviceId, std::move(system));
+    SystemCommand system = CommandOf(Command, flags, true);
+    return Run(deviceId, system, NotifyOf(flags, generic.dwCallback));
 }
 
 // Without a block the system answers for itself, in the device's turn as any other command; an
@@ -133,12 +94,7 @@ uint32_t WithoutBlock(uint16_t deviceId, uint16_t command, uint32_t flags) {
     if (command == MCI_OPEN) {
         return MCIERR_NULL_PARAMETER_BLOCK;
     }
-    SystemCommand system{command, flags};
-    system.HasBlock = false;
-    uint16_t opened = 0;
-    return RunSystemCommand(command == MCI_PLAY ? PlayWhereThereIsOutput
-                                                : TheMultimedia().SendCommand,
-                            deviceId, std::move(system), opened);
+    return Run(deviceId, CommandOf(command, flags, false), nullptr);
 }
 
 struct CommandEntry {
@@ -156,12 +112,9 @@ constexpr CommandEntry Commands[] = {
 
 } // namespace
 
-// Our blocks hold 16-bit identifiers and handles and UTF-8 texts; the system's are translated
-// from them and back.
+// Our blocks hold 16-bit identifiers and handles and UTF-8 texts; the system's are made from them
+// in the wave player program.
 uint32_t mciSendCommand(uint16_t deviceId, uint16_t command, uint32_t flags, void* params) {
-    if (!MultimediaLoaded()) {
-        return MCIERR_HARDWARE;
-    }
     for (const CommandEntry& entry : Commands) {
         if (entry.Command == command) {
             return params == nullptr ? WithoutBlock(deviceId, command, flags)

@@ -1,5 +1,6 @@
 #include "platform/beep.h"
 #include "platform/mci.h"
+#include "platform/win32/sound/wave_devices.h"
 #include "platform/win32/system/windows_api.h"
 #include "platform/window.h"
 
@@ -9,6 +10,7 @@
 
 #include <chrono>
 #include <gtest/gtest.h>
+#include <tlhelp32.h>
 #include <vector>
 
 namespace kronvel {
@@ -28,6 +30,20 @@ uint32_t SetFormat(uint16_t id, uint32_t format, uint32_t flags = MCI_SET_TIME_F
     return mciSendCommand(id, MCI_SET, flags, &set);
 }
 
+// The wave player programs that run now, each holding a device.
+int RunningPlayers() {
+    const HANDLE snapshot = CreateToolhelp32Snapshot(TH32CS_SNAPPROCESS, 0);
+    PROCESSENTRY32W process{};
+    process.dwSize = sizeof process;
+    int players = 0;
+    for (bool more = Process32FirstW(snapshot, &process); more;
+         more = Process32NextW(snapshot, &process)) {
+        players += _wcsicmp(process.szExeFile, L"kronvel-wave-player.exe") == 0;
+    }
+    CloseHandle(snapshot);
+    return players;
+}
+
 // Half a second of 16-bit mono sound at 8000 samples a second, unless told otherwise.
 std::string Wave(double seconds = 0.5) {
     return WaveBytes({}, SoundBytes(std::size_t(8000 * 2 * seconds)));
@@ -40,6 +56,9 @@ class SystemWave : public WaveNoticeTest {
     explicit SystemWave(bool soundOutput = true) : soundOutput(soundOutput) {}
 
     void SetUp() override {
+        // What the devices answer, not how soon: each starts a program of its own first, which
+        // on a busy machine takes longer than the bar waits.
+        UseLongestWait(10000);
         WaveNoticeTest::SetUp();
         if (HasFatalFailure())
             return;
@@ -47,8 +66,11 @@ class SystemWave : public WaveNoticeTest {
             << (soundOutput ? "no sound output: is the sound server there?" : "a sound output");
     }
 
-    // What a failed test left open would keep its name from being opened again.
-    void TearDown() override { ::mciSendCommandW(MCI_ALL_DEVICE_ID, MCI_CLOSE, MCI_WAIT, 0); }
+    // Every device that a test opened has been closed, and its program goes with it.
+    void TearDown() override {
+        EXPECT_TRUE(test::PumpUntil([] { return RunningPlayers() == 0; }))
+            << RunningPlayers() << " wave player programs left";
+    }
 
     uint16_t OpenChime(const std::string& bytes) {
         WriteBytes(temp / "chime.wav", bytes);
@@ -193,6 +215,63 @@ TEST_F(SystemWave, PlayAgainEndsTheFirstOnce) {
         << notices[0].Code;
     EXPECT_EQ(notices[1], (Notice{MCI_NOTIFY_SUCCESSFUL, id}));
     EXPECT_EQ(Send(id, MCI_CLOSE), 0u);
+}
+
+// A play from where the last one ended, of a sound without samples, or from a place to itself.
+TEST_F(SystemWave, APlayOfNothingNotifiesItsEnd) {
+    struct Case {
+        const char* What;
+        std::string Bytes;
+        bool PlayedBefore;
+        uint32_t Flags;
+    } cases[] = {
+        {"again after the end", Wave(0.25), true, MCI_NOTIFY},
+        {"no samples", WaveBytes({}, {}), false, MCI_NOTIFY},
+        {"from a place to itself", Wave(0.25), false, MCI_NOTIFY | MCI_FROM | MCI_TO},
+    };
+    for (const Case& c : cases) {
+        notices.clear();
+        uint16_t id = OpenChime(c.Bytes);
+        if (c.PlayedBefore) {
+            ASSERT_EQ(Play(id), 0u) << c.What;
+            ASSERT_TRUE(test::PumpUntil([&] { return !notices.empty(); })) << c.What;
+            notices.clear();
+        }
+        MCI_PLAY_PARMS play{MakeLong(window.HWindow, 0), 1000, 1000};
+        ASSERT_EQ(mciSendCommand(id, MCI_PLAY, c.Flags, &play), 0u) << c.What;
+        ASSERT_TRUE(test::PumpUntil([&] { return !notices.empty(); })) << c.What;
+        Pump(300); // a notice too many would be seen
+        EXPECT_EQ(notices, (std::vector<Notice>{{MCI_NOTIFY_SUCCESSFUL, id}})) << c.What;
+        EXPECT_EQ(Send(id, MCI_CLOSE), 0u);
+    }
+}
+
+// As the bar meets them at its first chime, whose program has not started within the bar's wait:
+// every command succeeds for it, and how the play went comes as its notice.
+TEST_F(SystemWave, AnswersThatComeLateComeAsThePlaysNotice) {
+    UseLongestWait(0);
+    WriteBytes(temp / "chime.wav", Wave(0.25));
+    const struct Case {
+        const char* Name;
+        uint16_t Notice;
+    } cases[] = {{"chime.wav", MCI_NOTIFY_SUCCESSFUL}, {"missing.wav", MCI_NOTIFY_FAILURE}};
+    for (const Case& c : cases) {
+        notices.clear();
+        uint16_t id = 0;
+        ASSERT_EQ(Open(c.Name, id), 0u) << c.Name;
+        EXPECT_NE(id, 0) << c.Name;
+        EXPECT_EQ(SetFormat(id, MCI_FORMAT_SAMPLES), 0u) << c.Name;
+        EXPECT_EQ(Play(id), 0u) << c.Name;
+        ASSERT_TRUE(test::PumpUntil([&] { return !notices.empty(); })) << c.Name;
+        Pump(300); // a notice too many would be seen
+        EXPECT_EQ(notices, (std::vector<Notice>{{c.Notice, id}})) << c.Name;
+        // The device's own answer, once it has come in time: none, where the open failed.
+        const uint32_t closed = Send(id, MCI_CLOSE);
+        EXPECT_TRUE(closed == 0 ||
+                    (c.Notice == MCI_NOTIFY_FAILURE && closed == MCIERR_INVALID_DEVICE_ID))
+            << c.Name << ": " << closed;
+        EXPECT_EQ(Send(id, MCI_CLOSE), MCIERR_INVALID_DEVICE_ID) << c.Name;
+    }
 }
 
 TEST_F(SystemWave, NoNoticeWithoutTheNotifyFlagOrWithoutAPlay) {
