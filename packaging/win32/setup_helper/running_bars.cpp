@@ -1,51 +1,85 @@
-// kronvel-close-bars.exe: the installer's and the uninstaller's way past running bars, which hold
-// their program's file. It finds the programs that run from the given folders (their kronvel.exe,
-// and their launcher while it runs), asks each bar to close as the system's close would, so that
-// it saves its settings, and waits for every one of them to end. Bars run from elsewhere are left
-// alone.
-//   kronvel-close-bars.exe [/check] FOLDER...
-// Exit code: 0 none runs; 1 some run (/check, which closes nothing); 2 all were closed and have
-// ended; 3 some did not end in time; 4 the programs could not be looked at.
-#ifndef WIN32_LEAN_AND_MEAN
-#define WIN32_LEAN_AND_MEAN
-#endif
-#include <windows.h>
+#include "packaging/win32/setup_helper/running_bars.h"
 
-#include <shellapi.h>
 #include <tlhelp32.h>
+#include <winternl.h>
 
 #include <algorithm>
-#include <string>
+#include <iterator>
 #include <string_view>
-#include <vector>
 
+namespace kronvel {
 namespace {
-
-enum Answer { NoneRuns = 0, SomeRun = 1, AllEnded = 2, SomeDidNotEnd = 3, NotLookedAt = 4 };
 
 // The bar's top-level window: its class as the platform registers it.
 constexpr wchar_t BarClass[] = L"Kronvel.KronvelBar";
-constexpr wchar_t ProgramNames[][20] = {L"\\kronvel.exe", L"\\kronvel-launch.exe"};
+constexpr std::wstring_view BarName = L"\\kronvel.exe";
+constexpr std::wstring_view LauncherName = L"\\kronvel-launch.exe";
 // A bar saves and ends at once; this is ample for a loaded machine.
 constexpr DWORD Patience = 10000;
 
-struct Running {
-    DWORD Id;
-    HANDLE Process;
-};
-
-bool SamePath(const std::wstring& a, const std::wstring& b) {
-    return CompareStringOrdinal(a.c_str(), int(a.size()), b.c_str(), int(b.size()), TRUE) ==
+bool SamePath(std::wstring_view a, std::wstring_view b) {
+    return CompareStringOrdinal(a.data(), int(a.size()), b.data(), int(b.size()), TRUE) ==
            CSTR_EQUAL;
 }
 
-// The folder's full, long form without a closing backslash, as a process's image names it.
-std::wstring FullFolder(const wchar_t* folder) {
+std::wstring ImageOf(HANDLE process) {
+    std::wstring image(32768, L'\0');
+    DWORD length = DWORD(image.size());
+    if (!QueryFullProcessImageNameW(process, 0, image.data(), &length)) {
+        return {};
+    }
+    image.resize(length);
+    return image;
+}
+
+// The current directory of another process, from its parameters block: the system keeps it
+// there and offers no call that reads it. Empty if it cannot be read.
+std::wstring CurrentFolderOf(HANDLE process) {
+    PROCESS_BASIC_INFORMATION basic{};
+    if (NtQueryInformationProcess(process, ProcessBasicInformation, &basic, sizeof basic,
+                                  nullptr) != 0) {
+        return {};
+    }
+    // Where a 64-bit process keeps the pointer to its parameters, and in them its current
+    // directory's name.
+    constexpr SIZE_T ParametersAt = 0x20;
+    constexpr SIZE_T CurrentFolderAt = 0x38;
+    const auto* peb = static_cast<const std::byte*>(static_cast<void*>(basic.PebBaseAddress));
+    const std::byte* parameters = nullptr;
+    UNICODE_STRING name{};
+    if (!ReadProcessMemory(process, peb + ParametersAt, &parameters, sizeof parameters, nullptr) ||
+        !ReadProcessMemory(process, parameters + CurrentFolderAt, &name, sizeof name, nullptr)) {
+        return {};
+    }
+    std::wstring folder(name.Length / sizeof(wchar_t), L'\0');
+    if (!ReadProcessMemory(process, name.Buffer, folder.data(), name.Length, nullptr)) {
+        return {};
+    }
+    return FullFolder(folder);
+}
+
+BOOL CALLBACK CloseBarOf(HWND window, LPARAM lParam) {
+    const auto& running = *reinterpret_cast<const std::vector<RunningProgram>*>(lParam);
+    DWORD owner = 0;
+    GetWindowThreadProcessId(window, &owner);
+    wchar_t className[64] = {};
+    GetClassNameW(window, className, int(std::size(className)));
+    if (std::wstring_view(className) == BarClass &&
+        std::any_of(running.begin(), running.end(),
+                    [&](const RunningProgram& one) { return one.Id == owner; })) {
+        PostMessageW(window, WM_CLOSE, 0, 0);
+    }
+    return TRUE;
+}
+
+} // namespace
+
+std::wstring FullFolder(const std::wstring& folder) {
     std::wstring full(MAX_PATH, L'\0');
-    DWORD length = GetFullPathNameW(folder, DWORD(full.size()), full.data(), nullptr);
+    DWORD length = GetFullPathNameW(folder.c_str(), DWORD(full.size()), full.data(), nullptr);
     if (length >= full.size()) {
         full.resize(length);
-        length = GetFullPathNameW(folder, DWORD(full.size()), full.data(), nullptr);
+        length = GetFullPathNameW(folder.c_str(), DWORD(full.size()), full.data(), nullptr);
     }
     full.resize(length);
     std::wstring longForm(32768, L'\0');
@@ -59,18 +93,13 @@ std::wstring FullFolder(const wchar_t* folder) {
     return full;
 }
 
-std::wstring ImageOf(HANDLE process) {
-    std::wstring image(32768, L'\0');
-    DWORD length = DWORD(image.size());
-    if (!QueryFullProcessImageNameW(process, 0, image.data(), &length)) {
-        return {};
-    }
-    image.resize(length);
-    return image;
+bool SameFolder(const std::wstring& a, const std::wstring& b) {
+    return SamePath(a, b);
 }
 
-// Every other process whose program is one of the folders' own.
-bool FindRunning(const std::vector<std::wstring>& programs, std::vector<Running>& found) {
+bool FindRunning(const std::vector<std::wstring>& folders, std::vector<RunningProgram>& found) {
+    std::vector<std::wstring> ours;
+    std::transform(folders.begin(), folders.end(), std::back_inserter(ours), FullFolder);
     const HANDLE snapshot = CreateToolhelp32Snapshot(TH32CS_SNAPPROCESS, 0);
     if (snapshot == INVALID_HANDLE_VALUE) {
         return false;
@@ -82,15 +111,23 @@ bool FindRunning(const std::vector<std::wstring>& programs, std::vector<Running>
         if (entry.th32ProcessID == GetCurrentProcessId()) {
             continue;
         }
-        const HANDLE process = OpenProcess(PROCESS_QUERY_LIMITED_INFORMATION | SYNCHRONIZE, FALSE,
-                                           entry.th32ProcessID);
+        const HANDLE process = OpenProcess(
+            PROCESS_QUERY_INFORMATION | PROCESS_VM_READ | SYNCHRONIZE, FALSE, entry.th32ProcessID);
         if (!process) {
             continue;
         }
         const std::wstring image = ImageOf(process);
-        if (std::any_of(programs.begin(), programs.end(),
-                        [&](const std::wstring& program) { return SamePath(image, program); })) {
-            found.push_back({entry.th32ProcessID, process});
+        const std::size_t slash = image.rfind(L'\\');
+        const std::wstring_view name = slash == std::wstring::npos
+                                           ? std::wstring_view()
+                                           : std::wstring_view(image).substr(slash);
+        const std::wstring_view folder = std::wstring_view(image).substr(0, slash);
+        if ((SamePath(name, BarName) || SamePath(name, LauncherName)) &&
+            std::any_of(ours.begin(), ours.end(),
+                        [&](const std::wstring& one) { return SamePath(one, folder); })) {
+            const bool isBar = SamePath(name, BarName);
+            found.push_back({entry.th32ProcessID, process, isBar, std::wstring(folder),
+                             isBar ? CurrentFolderOf(process) : std::wstring()});
         } else {
             CloseHandle(process);
         }
@@ -99,24 +136,10 @@ bool FindRunning(const std::vector<std::wstring>& programs, std::vector<Running>
     return true;
 }
 
-BOOL CALLBACK CloseBarOf(HWND window, LPARAM lParam) {
-    const auto& running = *reinterpret_cast<const std::vector<Running>*>(lParam);
-    DWORD owner = 0;
-    GetWindowThreadProcessId(window, &owner);
-    wchar_t className[64] = {};
-    GetClassNameW(window, className, int(std::size(className)));
-    if (std::wstring_view(className) == BarClass &&
-        std::any_of(running.begin(), running.end(),
-                    [&](const Running& one) { return one.Id == owner; })) {
-        PostMessageW(window, WM_CLOSE, 0, 0);
-    }
-    return TRUE;
-}
-
-// Waits for them all, within one patience for all of them together.
-bool AllEnd(const std::vector<Running>& running) {
+bool CloseAll(const std::vector<RunningProgram>& running) {
+    EnumWindows(CloseBarOf, reinterpret_cast<LPARAM>(&running));
     const ULONGLONG deadline = GetTickCount64() + Patience;
-    for (const Running& one : running) {
+    for (const RunningProgram& one : running) {
         const ULONGLONG now = GetTickCount64();
         const DWORD left = now < deadline ? DWORD(deadline - now) : 0;
         if (WaitForSingleObject(one.Process, left) != WAIT_OBJECT_0) {
@@ -126,42 +149,15 @@ bool AllEnd(const std::vector<Running>& running) {
     return true;
 }
 
-int CloseBars(int argc, wchar_t** argv) {
-    bool checkOnly = false;
-    std::vector<std::wstring> programs;
-    for (int i = 1; i < argc; ++i) {
-        if (std::wstring_view(argv[i]) == L"/check") {
-            checkOnly = true;
-            continue;
-        }
-        const std::wstring folder = FullFolder(argv[i]);
-        for (const wchar_t* name : ProgramNames) {
-            programs.push_back(folder + name);
-        }
-    }
-    std::vector<Running> running;
-    if (!FindRunning(programs, running)) {
-        return NotLookedAt;
-    }
-    if (running.empty()) {
-        return NoneRuns;
-    }
-    if (checkOnly) {
-        return SomeRun;
-    }
-    EnumWindows(CloseBarOf, reinterpret_cast<LPARAM>(&running));
-    return AllEnd(running) ? AllEnded : SomeDidNotEnd;
+bool HasEnded(const RunningProgram& program) {
+    return WaitForSingleObject(program.Process, 0) == WAIT_OBJECT_0;
 }
 
-} // namespace
-
-int main() {
-    int argc = 0;
-    wchar_t** argv = CommandLineToArgvW(GetCommandLineW(), &argc);
-    if (!argv) {
-        return NotLookedAt;
+void Release(std::vector<RunningProgram>& running) {
+    for (const RunningProgram& one : running) {
+        CloseHandle(one.Process);
     }
-    const int answer = CloseBars(argc, argv);
-    LocalFree(argv);
-    return answer;
+    running.clear();
 }
+
+} // namespace kronvel

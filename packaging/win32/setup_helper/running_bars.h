@@ -1,0 +1,41 @@
+// The programs that run from an installation's folders: the bar, kronvel.exe, and its launcher
+// while it runs. They hold their program files, so the installer and the uninstaller close them
+// before a file is touched, each as the system's close would, so that it saves its settings.
+#pragma once
+
+#ifndef WIN32_LEAN_AND_MEAN
+#define WIN32_LEAN_AND_MEAN
+#endif
+#include <windows.h>
+
+#include <string>
+#include <vector>
+
+namespace kronvel {
+
+struct RunningProgram {
+    DWORD Id;
+    HANDLE Process;
+    bool IsBar;
+    // The folder of its program file, and where a bar runs (its current directory, which holds
+    // its kv.cfg; empty if unreadable).
+    std::wstring ProgramFolder;
+    std::wstring Folder;
+};
+
+// The folder's full, long form without a closing backslash, as a process's image names it.
+std::wstring FullFolder(const std::wstring& folder);
+bool SameFolder(const std::wstring& a, const std::wstring& b);
+
+// Every other process whose program is one of the folders' own; false when the processes could
+// not be looked at. Programs run from anywhere else are left out.
+bool FindRunning(const std::vector<std::wstring>& folders, std::vector<RunningProgram>& found);
+
+// Asks each bar among them to close and waits for all of them to end, within one patience for
+// all together; false when some did not end in time.
+bool CloseAll(const std::vector<RunningProgram>& running);
+bool HasEnded(const RunningProgram& program);
+
+void Release(std::vector<RunningProgram>& running);
+
+} // namespace kronvel
