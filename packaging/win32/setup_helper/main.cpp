@@ -5,10 +5,11 @@
 //   kronvel-setup-helper.exe /close LIST FOLDER...
 //       asks each bar of the folders to close, as the system's close would, so that it saves its
 //       settings, and waits for all of them to end: 0 none ran; 2 all were closed and have ended;
-//       3 some did not end in time. LIST gets each bar that was closed and has ended.
+//       3 some did not end in time. LIST gets each bar that was asked to close.
 //   kronvel-setup-helper.exe /restart LIST [FOLDER]
-//       starts each bar of LIST again in the folder it ran in, from FOLDER's kronvel.exe or,
-//       without FOLDER, from the one it ran from: 0 all started, else the system's error code.
+//       starts each bar of LIST again once it has ended (waiting for them all within the same
+//       patience), in the folder it ran in, from FOLDER's kronvel.exe or, without FOLDER, from the
+//       one it ran from: 0 all started, else the system's error code.
 //   kronvel-setup-helper.exe /launch FOLDER
 //       starts FOLDER's launcher: 0 started, else the system's error code.
 // 4: the programs could not be looked at; 5: the command line is none of these.
@@ -18,8 +19,8 @@
 
 #include <shellapi.h>
 
+#include <cwchar>
 #include <string>
-#include <string_view>
 #include <vector>
 
 namespace kronvel {
@@ -34,12 +35,16 @@ enum Answer {
     Unknown = 5
 };
 
-// A closed bar as LIST keeps it: its program's folder and its own, a line each.
+// A closed bar as LIST keeps it, a line each: its program's folder, its own, and its process's
+// id and start.
+constexpr std::size_t LinesABar = 4;
+
 bool WriteList(const std::wstring& file, const std::vector<RunningProgram>& running) {
     std::wstring text;
     for (const RunningProgram& one : running) {
-        if (one.IsBar && HasEnded(one)) {
-            text += one.ProgramFolder + L'\n' + one.Folder + L'\n';
+        if (one.IsBar) {
+            text += one.ProgramFolder + L'\n' + one.Folder + L'\n' + std::to_wstring(one.Id) +
+                    L'\n' + std::to_wstring(one.Started) + L'\n';
         }
     }
     const HANDLE list =
@@ -96,23 +101,33 @@ unsigned long Launch(const std::wstring& programFolder) {
 }
 
 // A bar of the user's own folder, or of one that could not be read, starts again through the
-// launcher, which lets one bar run there; any other in its own folder.
+// launcher, which lets one bar run there; any other in its own folder. Those that have ended
+// start first; the rest as they end, within one patience; one that does not, the one that
+// stopped the installer, is left.
 int Restart(const std::vector<std::wstring>& list, const std::wstring& programFolder) {
     const std::wstring userFolder = UserFolder();
+    std::vector<bool> done(list.size() / LinesABar);
     bool launched = false;
     unsigned long error = ERROR_SUCCESS;
-    for (std::size_t i = 0; i + 1 < list.size(); i += 2) {
-        const std::wstring& program = programFolder.empty() ? list[i] : programFolder;
-        const std::wstring& folder = list[i + 1];
-        unsigned long started = ERROR_SUCCESS;
-        if (folder.empty() || SameFolder(folder, userFolder)) {
-            started = launched ? ERROR_SUCCESS : Launch(program);
-            launched = true;
-        } else {
-            started = StartProgram(program + L"\\kronvel.exe", folder);
-        }
-        if (started != ERROR_SUCCESS) {
-            error = started;
+    for (const ULONGLONG deadline : {GetTickCount64(), PatienceFromNow()}) {
+        for (std::size_t bar = 0; bar < done.size(); ++bar) {
+            const std::wstring* lines = list.data() + bar * LinesABar;
+            if (done[bar] || !EndsBy(DWORD(std::wcstoul(lines[2].c_str(), nullptr, 10)),
+                                     std::wcstoull(lines[3].c_str(), nullptr, 10), deadline)) {
+                continue;
+            }
+            done[bar] = true;
+            const std::wstring& program = programFolder.empty() ? lines[0] : programFolder;
+            unsigned long started = ERROR_SUCCESS;
+            if (lines[1].empty() || SameFolder(lines[1], userFolder)) {
+                started = launched ? ERROR_SUCCESS : Launch(program);
+                launched = true;
+            } else {
+                started = StartProgram(program + L"\\kronvel.exe", lines[1]);
+            }
+            if (started != ERROR_SUCCESS) {
+                error = started;
+            }
         }
     }
     return int(error);

@@ -126,7 +126,8 @@ bool FindRunning(const std::vector<std::wstring>& folders, std::vector<RunningPr
             std::any_of(ours.begin(), ours.end(),
                         [&](const std::wstring& one) { return SamePath(one, folder); })) {
             const bool isBar = SamePath(name, BarName);
-            found.push_back({entry.th32ProcessID, process, isBar, std::wstring(folder),
+            found.push_back({entry.th32ProcessID, process, StartedAt(process), isBar,
+                             std::wstring(folder),
                              isBar ? CurrentFolderOf(process) : std::wstring()});
         } else {
             CloseHandle(process);
@@ -149,8 +150,31 @@ bool CloseAll(const std::vector<RunningProgram>& running) {
     return true;
 }
 
-bool HasEnded(const RunningProgram& program) {
-    return WaitForSingleObject(program.Process, 0) == WAIT_OBJECT_0;
+ULONGLONG PatienceFromNow() {
+    return GetTickCount64() + Patience;
+}
+
+std::uint64_t StartedAt(HANDLE process) {
+    FILETIME created{}, ended{}, kernel{}, user{};
+    if (!GetProcessTimes(process, &created, &ended, &kernel, &user)) {
+        return 0;
+    }
+    return std::uint64_t(created.dwHighDateTime) << 32 | created.dwLowDateTime;
+}
+
+bool EndsBy(DWORD id, std::uint64_t started, ULONGLONG deadline) {
+    const HANDLE process = OpenProcess(PROCESS_QUERY_LIMITED_INFORMATION | SYNCHRONIZE, FALSE, id);
+    if (!process) {
+        return true;
+    }
+    bool ended = StartedAt(process) != started;
+    if (!ended) {
+        const ULONGLONG now = GetTickCount64();
+        ended = WaitForSingleObject(process, now < deadline ? DWORD(deadline - now) : 0) ==
+                WAIT_OBJECT_0;
+    }
+    CloseHandle(process);
+    return ended;
 }
 
 void Release(std::vector<RunningProgram>& running) {

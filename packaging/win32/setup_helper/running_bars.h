@@ -8,6 +8,7 @@
 #endif
 #include <windows.h>
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -16,6 +17,8 @@ namespace kronvel {
 struct RunningProgram {
     DWORD Id;
     HANDLE Process;
+    // When it started: with its id, it names the process when the handle is gone.
+    std::uint64_t Started;
     bool IsBar;
     // The folder of its program file, and where a bar runs (its current directory, which holds
     // its kv.cfg; empty if unreadable).
@@ -34,7 +37,16 @@ bool FindRunning(const std::vector<std::wstring>& folders, std::vector<RunningPr
 // Asks each bar among them to close and waits for all of them to end, within one patience for
 // all together; false when some did not end in time.
 bool CloseAll(const std::vector<RunningProgram>& running);
-bool HasEnded(const RunningProgram& program);
+
+// The deadline of one patience from now, for EndsBy.
+ULONGLONG PatienceFromNow();
+
+// The time a process started, or 0 if it cannot be asked.
+std::uint64_t StartedAt(HANDLE process);
+
+// Waits for the process so named to end, until the deadline (of GetTickCount64); true when it
+// has ended, or another has its id.
+bool EndsBy(DWORD id, std::uint64_t started, ULONGLONG deadline);
 
 void Release(std::vector<RunningProgram>& running);
 

@@ -123,6 +123,11 @@ shown() { xwininfo -id "$1" 2>/dev/null | grep -q IsViewable; }
 close_bar() { # close_bar BAR: presses its X button
     xdotool mousemove --window "$1" 350 10 sleep 0.2 mousemove --window "$1" 357 10 click 1
 }
+# key_to WINDOW KEY: the key, to the window made the active one by a click into its corner first:
+# the keyboard focus alone does not take the keys from a window that came up since.
+key_to() {
+    xdotool mousemove --window "$1" 4 4 click 1 windowfocus --sync "$1" key "$2" 2>/dev/null
+}
 # What the top of a window shows: the heading, which each page of the installer has its own of.
 heading() { xwd -silent -id "$1" 2>/dev/null | convert xwd:- -crop 1000x60+0+0 rgb:- | md5sum; }
 # press WINDOW KEY: presses the key of a page's button until the page has turned (a new heading
@@ -132,7 +137,7 @@ press() {
     local before now
     before=$(heading "$1")
     for _ in $(seq 1 10); do
-        xdotool windowfocus --sync "$1" key "$2" 2>/dev/null || return 0
+        key_to "$1" "$2" || return 0
         for _ in $(seq 1 30); do
             shown "$1" || return 0
             now=$(heading "$1")
@@ -145,30 +150,27 @@ press() {
     done
     fail "$2 did not turn the page"
 }
+# press_until_gone WINDOW KEY TRIES WHAT: presses the key once a second until the window has gone.
+press_until_gone() {
+    for _ in $(seq 1 "$3"); do
+        shown "$1" || return 0
+        key_to "$1" "$2" || true
+        sleep 1
+    done
+    fail "$4 did not go"
+}
 # answer WINDOW NAME_PATTERN [KEY]: the message box so named that WINDOW's program brings up next,
 # answered with its first button (Return) or KEY. Its texts are in $answered.
 answer() {
     local box
     box=$(wait_for_window "$2" "$1")
     answered=$(texts_of "$(xdotool getwindowname "$box")")
-    for _ in $(seq 1 10); do
-        shown "$box" || return 0
-        xdotool windowfocus --sync "$box" key "${3:-Return}" 2>/dev/null || true
-        sleep 1
-    done
-    fail "the message box did not go"
+    press_until_gone "$box" "${3:-Return}" 10 "the message box"
 }
 # finish WINDOW KEY: presses the last page's button until the window has gone.
-finish() {
-    for _ in $(seq 1 60); do
-        shown "$1" || return 0
-        xdotool windowfocus --sync "$1" key "$2" 2>/dev/null || true
-        sleep 1
-    done
-    fail "the last page did not close"
-}
+finish() { press_until_gone "$1" "$2" 60 "the last page"; }
 # toggle WINDOW KEY: ticks or unticks the box of the key on the page shown, which stays.
-toggle() { xdotool windowfocus --sync "$1" key "$2"; }
+toggle() { key_to "$1" "$2"; }
 
 # stripped FILE: a PE file without symbols or debugging sections.
 stripped() {
