@@ -5,10 +5,11 @@
 //   kronvel-setup-helper.exe /close LIST FOLDER...
 //       asks each bar of the folders to close, as the system's close would, so that it saves its
 //       settings, and waits for all of them to end: 0 none ran; 2 all were closed and have ended;
-//       3 some did not end in time. LIST gets each bar that was asked to close.
+//       3 some did not end in time. LIST gets each bar that was asked to close (one whose window
+//       is not up yet, or that waits in a box of its own, cannot be).
 //   kronvel-setup-helper.exe /restart LIST [FOLDER]
-//       starts each bar of LIST again once it has ended (waiting for them all within the same
-//       patience), in the folder it ran in, from FOLDER's kronvel.exe or, without FOLDER, from the
+//       starts each bar of LIST again once it has ended (waiting for them all within half a
+//       minute), in the folder it ran in, from FOLDER's kronvel.exe or, without FOLDER, from the
 //       one it ran from: 0 all started, else the system's error code.
 //   kronvel-setup-helper.exe /launch FOLDER
 //       starts FOLDER's launcher: 0 started, else the system's error code.
@@ -35,14 +36,15 @@ enum Answer {
     Unknown = 5
 };
 
-// A closed bar as LIST keeps it, a line each: its program's folder, its own, and its process's
-// id and start.
+// A bar asked to close as LIST keeps it, a line each: its program's folder, its own, and its
+// process's id and start. One that was not asked, having no window up, is not the installer's to
+// give back.
 constexpr std::size_t LinesABar = 4;
 
 bool WriteList(const std::wstring& file, const std::vector<RunningProgram>& running) {
     std::wstring text;
     for (const RunningProgram& one : running) {
-        if (one.IsBar) {
+        if (one.IsBar && one.Asked) {
             text += one.ProgramFolder + L'\n' + one.Folder + L'\n' + std::to_wstring(one.Id) +
                     L'\n' + std::to_wstring(one.Started) + L'\n';
         }
@@ -102,14 +104,15 @@ unsigned long Launch(const std::wstring& programFolder) {
 
 // A bar of the user's own folder, or of one that could not be read, starts again through the
 // launcher, which lets one bar run there; any other in its own folder. Those that have ended
-// start first; the rest as they end, within one patience; one that does not, the one that
-// stopped the installer, is left.
+// start first, the rest as they end: a busy machine may take longer to end a bar than the
+// installer waited. One that does not end is left.
 int Restart(const std::vector<std::wstring>& list, const std::wstring& programFolder) {
+    constexpr ULONGLONG LateEnd = 30000;
     const std::wstring userFolder = UserFolder();
     std::vector<bool> done(list.size() / LinesABar);
     bool launched = false;
     unsigned long error = ERROR_SUCCESS;
-    for (const ULONGLONG deadline : {GetTickCount64(), PatienceFromNow()}) {
+    for (const ULONGLONG deadline : {GetTickCount64(), GetTickCount64() + LateEnd}) {
         for (std::size_t bar = 0; bar < done.size(); ++bar) {
             const std::wstring* lines = list.data() + bar * LinesABar;
             if (done[bar] || !EndsBy(DWORD(std::wcstoul(lines[2].c_str(), nullptr, 10)),

@@ -59,15 +59,19 @@ std::wstring CurrentFolderOf(HANDLE process) {
 }
 
 BOOL CALLBACK CloseBarOf(HWND window, LPARAM lParam) {
-    const auto& running = *reinterpret_cast<const std::vector<RunningProgram>*>(lParam);
+    auto& running = *reinterpret_cast<std::vector<RunningProgram>*>(lParam);
     DWORD owner = 0;
     GetWindowThreadProcessId(window, &owner);
     wchar_t className[64] = {};
     GetClassNameW(window, className, int(std::size(className)));
-    if (std::wstring_view(className) == BarClass &&
-        std::any_of(running.begin(), running.end(),
-                    [&](const RunningProgram& one) { return one.Id == owner; })) {
-        PostMessageW(window, WM_CLOSE, 0, 0);
+    if (std::wstring_view(className) != BarClass) {
+        return TRUE;
+    }
+    for (RunningProgram& one : running) {
+        if (one.Id == owner) {
+            PostMessageW(window, WM_CLOSE, 0, 0);
+            one.Asked = true;
+        }
     }
     return TRUE;
 }
@@ -137,7 +141,7 @@ bool FindRunning(const std::vector<std::wstring>& folders, std::vector<RunningPr
     return true;
 }
 
-bool CloseAll(const std::vector<RunningProgram>& running) {
+bool CloseAll(std::vector<RunningProgram>& running) {
     EnumWindows(CloseBarOf, reinterpret_cast<LPARAM>(&running));
     const ULONGLONG deadline = GetTickCount64() + Patience;
     for (const RunningProgram& one : running) {
@@ -148,10 +152,6 @@ bool CloseAll(const std::vector<RunningProgram>& running) {
         }
     }
     return true;
-}
-
-ULONGLONG PatienceFromNow() {
-    return GetTickCount64() + Patience;
 }
 
 std::uint64_t StartedAt(HANDLE process) {

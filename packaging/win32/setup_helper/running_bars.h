@@ -24,6 +24,9 @@ struct RunningProgram {
     // its kv.cfg; empty if unreadable).
     std::wstring ProgramFolder;
     std::wstring Folder;
+    // Set when it was asked to close: a bar whose window is not up yet, or that waits in a box
+    // of its own before it, has nothing to ask.
+    bool Asked = false;
 };
 
 // The folder's full, long form without a closing backslash, as a process's image names it.
@@ -36,10 +39,7 @@ bool FindRunning(const std::vector<std::wstring>& folders, std::vector<RunningPr
 
 // Asks each bar among them to close and waits for all of them to end, within one patience for
 // all together; false when some did not end in time.
-bool CloseAll(const std::vector<RunningProgram>& running);
-
-// The deadline of one patience from now, for EndsBy.
-ULONGLONG PatienceFromNow();
+bool CloseAll(std::vector<RunningProgram>& running);
 
 // The time a process started, or 0 if it cannot be asked.
 std::uint64_t StartedAt(HANDLE process);
