@@ -9,9 +9,9 @@
 #include <windows.h>
 
 #include "platform/console.h"
+#include "packaging/win32/user_folder.h"
 
 #include <cstdint>
-#include <shlobj.h>
 #include <string>
 #include <string_view>
 
@@ -32,21 +32,18 @@ std::wstring ProgramFolder() {
     }
 }
 
-std::wstring UserFolder() {
-    PWSTR roaming = nullptr;
-    std::wstring folder;
-    if (SUCCEEDED(SHGetKnownFolderPath(FOLDERID_RoamingAppData, 0, nullptr, &roaming)))
-        folder = std::wstring(roaming) + L"\\Kronvel";
-    CoTaskMemFree(roaming);
-    return folder;
-}
-
 // Makes the user's folder when it is not there yet, with a copy of every chime. The error code
 // of the step that failed, or ERROR_SUCCESS.
 DWORD PrepareUserFolder(const std::wstring& folder, const std::wstring& chimes) {
     if (!CreateDirectoryW(folder.c_str(), nullptr)) {
         const DWORD error = GetLastError();
-        return error == ERROR_ALREADY_EXISTS ? ERROR_SUCCESS : error;
+        if (error != ERROR_ALREADY_EXISTS)
+            return error;
+        // A file of that name is there: no folder for the bar to start in.
+        const DWORD attributes = GetFileAttributesW(folder.c_str());
+        return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY)
+                   ? ERROR_SUCCESS
+                   : ERROR_DIRECTORY;
     }
     WIN32_FIND_DATAW found;
     const HANDLE listing = FindFirstFileW((chimes + L"\\*.wav").c_str(), &found);
@@ -114,7 +111,7 @@ int main(int argc, char** argv) {
     if (AnsweredCommandLine(argc, argv))
         return 0;
     const std::wstring here = ProgramFolder();
-    const std::wstring folder = UserFolder();
+    const std::wstring folder = kronvel::UserFolder();
     if (here.empty() || folder.empty())
         return Fail(L"The folder for Kronvel's settings was not found.", ERROR_PATH_NOT_FOUND);
     if (const DWORD error = PrepareUserFolder(folder, here))
@@ -134,7 +131,8 @@ int main(int argc, char** argv) {
     PROCESS_INFORMATION started{};
     if (!CreateProcessW(program.c_str(), commandLine.data(), nullptr, nullptr, TRUE, 0, nullptr,
                         folder.c_str(), &startup, &started))
-        return Fail(L"Kronvel could not be started from " + here + L".", GetLastError());
+        return Fail(L"Kronvel could not be started from " + program + L" in " + folder + L".",
+                    GetLastError());
     CloseHandle(started.hThread);
     CloseHandle(started.hProcess);
     return 0;
