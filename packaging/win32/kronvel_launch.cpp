@@ -8,8 +8,8 @@
 #endif
 #include <windows.h>
 
-#include "platform/console.h"
 #include "packaging/win32/user_folder.h"
+#include "platform/console.h"
 
 #include <cstdint>
 #include <string>
