@@ -5,13 +5,10 @@
 #include "platform/native.h"
 #include "platform/path_form.h"
 
+#include <algorithm>
 #include <charconv>
-#include <condition_variable>
-#include <cstdlib>
 #include <map>
 #include <memory>
-#include <mutex>
-#include <thread>
 
 namespace kronvel {
 
@@ -112,7 +109,7 @@ void MakeCall(ErrandCall& call, ListingRecord& listing) {
     }
 }
 
-// One errand as the program's thread and the errand thread share it, under the lock.
+// One errand, from its sending until what it came to is taken.
 struct Job {
     uint16_t Number = 0;
     Errand Asked;
@@ -122,38 +119,32 @@ struct Job {
     uint16_t Message = 0;
     ErrandState State = ErrandState::Waiting;
     std::string Answer;
-    bool Late = false; // the program's thread has stopped waiting: a message is to come
+    bool Late = false; // the caller has stopped waiting: a message is to come
 };
 
-// The program's thread starts an errand's process and waits for it a little; what it did not
-// wait for, the errand thread waits for: the answer until its deadline, then the process's end.
-// It starts the errand that waited its turn once the way is free. Its waits are those of the
-// process (native::ErrandProcess), which keep to a clock that a test may move.
+// All of it is the program's thread's. The program's thread starts an errand's process and waits
+// for it a little; what it did not wait for comes through its message loop, which the process
+// out tells (native::ErrandProcess::Watch): its answer, its deadline, its end, and then the
+// errand that waited its turn goes out. The waits keep to a clock that a test may move.
 struct Errands {
-    std::mutex Lock;
-    std::condition_variable Changed;
-    std::unique_ptr<native::ErrandProcess> Out; // for the thread to see to
-    std::shared_ptr<Job> OutJob;                // the errand of that process
+    std::unique_ptr<native::ErrandProcess> Out; // holds the way until it has ended
+    std::shared_ptr<Job> OutJob;                // its errand, until it answers or is given up
     std::shared_ptr<Job> Next;                  // waits its turn
-    bool Busy = false;                          // a process is out
     std::map<uint16_t, std::shared_ptr<Job>> Late;
     uint16_t LastNumber = 0;
-    bool ThreadStarted = false;
-    bool Ending = false; // the program ends: no message goes out any more
 };
 
 Errands& TheErrands() {
-    static Errands* errands = new Errands; // lives as long as its thread, to the very end
+    static Errands* errands = new Errands; // a process still out goes with the program
     return *errands;
 }
 
-// Under the lock.
-void Finish(Errands& errands, Job& job, ErrandState state, std::string answer = {}) {
+void Finish(Job& job, ErrandState state, std::string answer = {}) {
     if (job.State != ErrandState::Waiting)
         return;
     job.State = state;
     job.Answer = std::move(answer);
-    if (job.Late && job.Window != 0 && !errands.Ending)
+    if (job.Late && job.Window != 0)
         PostMessage(job.Window, job.Message, job.Number, 0);
 }
 
@@ -168,78 +159,60 @@ ErrandState StateOf(native::ErrandProcess::Outcome outcome) {
     }
 }
 
-// The errand that waits its turn is given up once its deadline has passed.
-void GiveUpOverdue(Errands& errands) {
-    std::lock_guard lock(errands.Lock);
-    if (errands.Next && errands.Next->Deadline <= ErrandClock::now()) {
-        Finish(errands, *errands.Next, ErrandState::GivenUp);
+void Hear();
+
+// The process out tells the message loop what comes of it, and is looked at by the first
+// deadline that still counts.
+void WatchOut(Errands& errands) {
+    auto until = ErrandClock::time_point::max();
+    if (errands.OutJob)
+        until = errands.OutJob->Deadline;
+    if (errands.Next)
+        until = std::min(until, errands.Next->Deadline);
+    errands.Out->Watch(until, Hear);
+}
+
+// False when no process could start.
+bool GoOut(Errands& errands, const std::shared_ptr<Job>& job) {
+    errands.Out = native::StartErrandProcess(job->Question);
+    if (!errands.Out)
+        return false;
+    errands.OutJob = job;
+    return true;
+}
+
+// What has come of the process out, looked at without waiting: its answer or its deadline, then
+// its end, which frees the way for the errand that waited its turn.
+void Hear(Errands& errands) {
+    const auto now = ErrandClock::now();
+    if (errands.OutJob) {
+        std::string answer;
+        const auto outcome = errands.Out->AwaitAnswer(now, answer);
+        if (outcome != native::ErrandProcess::Outcome::Late)
+            Finish(*errands.OutJob, StateOf(outcome), std::move(answer));
+        else if (errands.OutJob->Deadline <= now)
+            Finish(*errands.OutJob, ErrandState::GivenUp);
+        if (errands.OutJob->State != ErrandState::Waiting)
+            errands.OutJob.reset();
+    }
+    if (errands.Out && !errands.OutJob && errands.Out->AwaitEnd(now))
+        errands.Out.reset();
+    if (errands.Next && errands.Next->Deadline <= now) {
+        Finish(*errands.Next, ErrandState::GivenUp);
         errands.Next.reset();
     }
+    // The errand that waited its turn goes out now, its message to come.
+    if (!errands.Out && errands.Next) {
+        const std::shared_ptr<Job> next = std::move(errands.Next);
+        if (!GoOut(errands, next))
+            Finish(*next, ErrandState::Failed);
+    }
+    if (errands.Out)
+        WatchOut(errands);
 }
 
-// The answer still to come, then the end of the process, however long it waits on its folder.
-void SeeTo(Errands& errands, native::ErrandProcess& process, Job& job) {
-    bool waiting;
-    {
-        std::lock_guard lock(errands.Lock);
-        waiting = job.State == ErrandState::Waiting;
-    }
-    if (waiting) {
-        std::string answer;
-        const auto outcome = process.AwaitAnswer(job.Deadline, answer);
-        std::lock_guard lock(errands.Lock);
-        Finish(errands, job, StateOf(outcome), std::move(answer));
-    }
-    constexpr auto Look = std::chrono::milliseconds(250);
-    while (!process.AwaitEnd(ErrandClock::now() + Look))
-        GiveUpOverdue(errands);
-}
-
-void Serve() {
-    Errands& errands = TheErrands();
-    for (;;) {
-        std::unique_ptr<native::ErrandProcess> process;
-        std::shared_ptr<Job> job;
-        {
-            std::unique_lock lock(errands.Lock);
-            errands.Changed.wait(lock, [&] { return errands.Out != nullptr; });
-            process = std::move(errands.Out);
-            job = std::move(errands.OutJob);
-        }
-        SeeTo(errands, *process, *job);
-        process.reset();
-        GiveUpOverdue(errands);
-        std::lock_guard lock(errands.Lock);
-        errands.Busy = false;
-        // The errand that waited its turn goes out now, its message to come.
-        if (std::shared_ptr<Job> next = std::move(errands.Next)) {
-            errands.Busy = true;
-            errands.OutJob = next;
-            errands.Out = native::StartErrandProcess(next->Question);
-            if (!errands.Out) {
-                errands.Busy = false;
-                Finish(errands, *next, ErrandState::Failed);
-            }
-        }
-    }
-}
-
-// Under the lock: the thread takes the process over.
-void HandOver(Errands& errands, std::unique_ptr<native::ErrandProcess> process,
-              std::shared_ptr<Job> job) {
-    errands.Out = std::move(process);
-    errands.OutJob = std::move(job);
-    if (!errands.ThreadStarted) {
-        errands.ThreadStarted = true;
-        std::thread(Serve).detach();
-        // Before the objects that a message reaches go at the end.
-        std::atexit([] {
-            Errands& errands = TheErrands();
-            std::lock_guard lock(errands.Lock);
-            errands.Ending = true;
-        });
-    }
-    errands.Changed.notify_all();
+void Hear() {
+    Hear(TheErrands());
 }
 
 bool Taken(const Job& job, Errand& errand) {
@@ -298,65 +271,57 @@ ErrandState SendErrand(Errand& errand, ErrandClock::time_point deadline,
     job->Deadline = deadline;
     job->Window = window;
     job->Message = message;
-    std::unique_lock lock(errands.Lock);
     job->Number = ++errands.LastNumber;
     if (number)
         *number = job->Number;
     if (deadline <= ErrandClock::now())
         return ErrandState::GivenUp;
-    if (errands.Busy) {
+    // The process out may have ended meanwhile, unheard where no message loop has run.
+    if (errands.Out)
+        Hear(errands);
+    if (errands.Out) {
         // Without a window nothing waits its turn.
         if (window == 0)
             return ErrandState::GivenUp;
         if (errands.Next)
-            Finish(errands, *errands.Next, ErrandState::GivenUp);
+            Finish(*errands.Next, ErrandState::GivenUp);
         job->Late = true;
         errands.Late[job->Number] = job;
         errands.Next = job;
+        WatchOut(errands);
         return ErrandState::Waiting;
     }
-    errands.Busy = true;
-    lock.unlock();
-
-    std::unique_ptr<native::ErrandProcess> process = native::StartErrandProcess(job->Question);
-    if (!process) {
-        lock.lock();
-        errands.Busy = false;
+    if (!GoOut(errands, job))
         return ErrandState::Failed;
-    }
+
+    // The wait for the answer and for the end of the process that gave it.
+    const auto until = std::min(deadline, ErrandClock::now() + wait);
     std::string answer;
-    const auto outcome =
-        process->AwaitAnswer(std::min(deadline, ErrandClock::now() + wait), answer);
-    // A process that has answered ends at once; it goes to the thread only if it lingers.
-    const bool ended = outcome != native::ErrandProcess::Outcome::Late &&
-                       process->AwaitEnd(ErrandClock::now() + wait);
-    lock.lock();
+    const auto outcome = errands.Out->AwaitAnswer(until, answer);
     if (outcome != native::ErrandProcess::Outcome::Late || window == 0) {
-        Finish(errands, *job, StateOf(outcome), std::move(answer));
-        if (ended)
-            errands.Busy = false;
-        else
-            HandOver(errands, std::move(process), job);
-        lock.unlock();
-        if (job->State == ErrandState::Answered)
-            return Taken(*job, errand) ? ErrandState::Answered : ErrandState::Failed;
-        return job->State;
+        Finish(*job, StateOf(outcome), std::move(answer));
+        errands.OutJob.reset();
+        if (outcome != native::ErrandProcess::Outcome::Late && errands.Out->AwaitEnd(until))
+            errands.Out.reset();
+    } else {
+        job->Late = true;
+        errands.Late[job->Number] = job;
     }
-    job->Late = true;
-    errands.Late[job->Number] = job;
-    HandOver(errands, std::move(process), job);
-    return ErrandState::Waiting;
+    // A process that lingers is heard from until it has ended.
+    if (errands.Out)
+        WatchOut(errands);
+    if (job->State == ErrandState::Answered)
+        return Taken(*job, errand) ? ErrandState::Answered : ErrandState::Failed;
+    return job->State;
 }
 
 ErrandState TakeErrand(uint16_t number, Errand& errand) {
     Errands& errands = TheErrands();
-    std::unique_lock lock(errands.Lock);
     auto found = errands.Late.find(number);
     if (found == errands.Late.end() || found->second->State == ErrandState::Waiting)
         return ErrandState::Waiting;
     std::shared_ptr<Job> job = std::move(found->second);
     errands.Late.erase(found);
-    lock.unlock();
     if (job->State != ErrandState::Answered)
         return job->State;
     return Taken(*job, errand) ? ErrandState::Answered : ErrandState::Failed;
@@ -364,7 +329,6 @@ ErrandState TakeErrand(uint16_t number, Errand& errand) {
 
 void DropErrand(uint16_t number) {
     Errands& errands = TheErrands();
-    std::lock_guard lock(errands.Lock);
     if (auto found = errands.Late.find(number); found != errands.Late.end()) {
         found->second->Window = 0;
         errands.Late.erase(found);

@@ -2,7 +2,8 @@
 // Errands: the calls into a folder that may not answer (a share that sleeps, a server that has
 // gone, a stick pulled out), made by a process of the program's own, so that a stall holds that
 // process and never the program's thread. The program sends an errand and waits for its answer
-// two hundredths of a second at most; a later answer comes as a message to a window.
+// two hundredths of a second at most; a later answer comes as a message to a window. All of it
+// happens on the user-interface thread: what comes later comes through its message loop.
 //
 // One errand is out at a time. One that was given up while its process still waits on its
 // folder holds the next one back until that process has ended, so that a folder that hangs

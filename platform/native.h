@@ -65,7 +65,9 @@ int ListDirectory(const std::string& directory, const std::string& pattern, uint
 
 // An errand's process (platform/errand.h): a run of the program's own that answers one question
 // through AnswerErrand and ends. It holds none of the program's windows or files. Its waits end
-// by their deadline; a process still there when the program ends is ended with it.
+// by their deadline; a process still there when the program ends is ended with it. What comes
+// of it after the program has stopped waiting comes through the message loop: the program keeps
+// no thread for it.
 class ErrandProcess {
   public:
     using Deadline = std::chrono::steady_clock::time_point;
@@ -73,11 +75,18 @@ class ErrandProcess {
 
     virtual ~ErrandProcess() = default;
     // The whole answer: Answered; Ended when the process ended without one; Late by `deadline`.
+    // A deadline that has passed looks without waiting.
     virtual Outcome AwaitAnswer(Deadline deadline, std::string& answer) = 0;
     // True once the process has ended; false by `deadline` while it still runs.
     virtual bool AwaitEnd(Deadline deadline) = 0;
+    // From now on the message loop of the user-interface thread calls `heard` when the answer
+    // may have come or the process may have ended, and once `until` has passed (never at
+    // Deadline::max()); a later call takes the place of this one. `heard` may destroy the
+    // process.
+    virtual void Watch(Deadline until, void (*heard)()) = 0;
 };
-// The process started on `question`; none when it cannot be started.
+// The process started on `question`, on the user-interface thread; none when it cannot be
+// started.
 std::unique_ptr<ErrandProcess> StartErrandProcess(const std::string& question);
 
 // The run-time error stop: from now on the backend starts nothing of the program any more. No

@@ -1,4 +1,4 @@
-#include "platform/native.h"
+#include "platform/linux/errand_process.h"
 
 #include "platform/errand_answer.h"
 
@@ -8,6 +8,7 @@
 #include <fcntl.h>
 #include <poll.h>
 #include <sys/prctl.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -15,13 +16,13 @@ namespace kronvel {
 
 namespace {
 
-using Deadline = native::ErrandProcess::Deadline;
+using Deadline = ForkedErrand::Deadline;
 
 constexpr int AnswerFile = 3;
 
 // The fork keeps nothing of the program's but the copy of its memory: none of its files (its X
 // connection among them, which would keep its windows up), not its working directory, and not
-// its life: the end of the thread that forked it, which lasts as long as the program, ends it.
+// its life: the end of the user-interface thread, which forked it, ends it.
 [[noreturn]] void Answer(const std::string& question, int answers, pid_t program) {
     prctl(PR_SET_PDEATHSIG, SIGKILL);
     if (getppid() != program)
@@ -51,60 +52,22 @@ int MillisecondsUntil(Deadline deadline) {
     return int(std::clamp<long long>(left.count(), 0, 60'000));
 }
 
-class ForkedErrand : public native::ErrandProcess {
-  public:
-    ForkedErrand(pid_t process, int answers) : process(process), answers(answers) {}
-    ~ForkedErrand() override { close(answers); }
-
-    Outcome AwaitAnswer(Deadline deadline, std::string& answer) override {
-        for (;;) {
-            if (Unframed(received, answer))
-                return Outcome::Answered;
-            if (closed)
-                return Outcome::Ended;
-            if (!Read(deadline))
-                return Outcome::Late;
-        }
-    }
-
-    bool AwaitEnd(Deadline deadline) override {
-        while (!closed) {
-            if (!Read(deadline))
-                return false;
-        }
-        // Its answers' end closes with the process: it is about to be reaped.
-        while (waitpid(process, nullptr, 0) < 0 && errno == EINTR) {
-        }
-        return true;
-    }
-
-  private:
-    // False once the deadline has come with nothing to read.
-    bool Read(Deadline deadline) {
-        pollfd wait{answers, POLLIN, 0};
+// Whether the descriptor is readable by `deadline`.
+bool Readable(int descriptor, Deadline deadline) {
+    pollfd wait{descriptor, POLLIN, 0};
+    for (;;) {
         const int ready = poll(&wait, 1, MillisecondsUntil(deadline));
-        if (ready < 0 && errno == EINTR)
+        if (ready > 0)
             return true;
-        if (ready <= 0)
+        if ((ready < 0 && errno != EINTR) ||
+            (ready == 0 && std::chrono::steady_clock::now() >= deadline))
             return false;
-        char bytes[4096];
-        const ssize_t count = read(answers, bytes, sizeof bytes);
-        if (count > 0)
-            received.append(bytes, std::size_t(count));
-        else if (count == 0 || errno != EINTR)
-            closed = true;
-        return true;
     }
-
-    pid_t process;
-    int answers;
-    std::string received;
-    bool closed = false;
-};
+}
 
 } // namespace
 
-std::unique_ptr<native::ErrandProcess> native::StartErrandProcess(const std::string& question) {
+std::unique_ptr<ForkedErrand> ForkedErrand::Start(const std::string& question) {
     int ends[2];
     if (pipe2(ends, O_CLOEXEC) != 0)
         return nullptr;
@@ -117,7 +80,61 @@ std::unique_ptr<native::ErrandProcess> native::StartErrandProcess(const std::str
         close(ends[0]);
         return nullptr;
     }
-    return std::make_unique<ForkedErrand>(process, ends[0]);
+    // Ours alone: the message loop reads it only as far as it holds something.
+    fcntl(ends[0], F_SETFL, O_NONBLOCK);
+    const int ended = int(syscall(SYS_pidfd_open, process, 0));
+    return std::unique_ptr<ForkedErrand>(new ForkedErrand(process, ends[0], ended));
+}
+
+ForkedErrand::~ForkedErrand() {
+    close(answers);
+    if (ended >= 0)
+        close(ended);
+}
+
+ForkedErrand::Outcome ForkedErrand::AwaitAnswer(Deadline deadline, std::string& answer) {
+    for (;;) {
+        if (Unframed(received, answer))
+            return Outcome::Answered;
+        if (closed)
+            return Outcome::Ended;
+        if (!Readable(answers, deadline))
+            return Outcome::Late;
+        Receive();
+    }
+}
+
+bool ForkedErrand::AwaitEnd(Deadline deadline) {
+    if (reaped)
+        return true;
+    if (ended >= 0) {
+        if (!Readable(ended, deadline))
+            return false;
+    } else {
+        // Its answers' end closes with the process: it is about to be reaped.
+        while (Receive()) {
+            if (!Readable(answers, deadline))
+                return false;
+        }
+    }
+    while (waitpid(process, nullptr, 0) < 0 && errno == EINTR) {
+    }
+    reaped = true;
+    return true;
+}
+
+bool ForkedErrand::Receive() {
+    while (!closed) {
+        char bytes[4096];
+        const ssize_t count = read(answers, bytes, sizeof bytes);
+        if (count > 0)
+            received.append(bytes, std::size_t(count));
+        else if (count == 0 || (errno != EINTR && errno != EAGAIN))
+            closed = true;
+        else if (errno == EAGAIN)
+            break;
+    }
+    return !closed;
 }
 
 } // namespace kronvel

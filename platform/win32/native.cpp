@@ -1,7 +1,8 @@
 // The backend contract over the Windows API, in the order of platform/native.h: each call is the
 // desktop half's or the dialog half's own. The system half defines its own calls (directory
-// listings, errands' processes) itself.
+// listings) itself.
 #include "platform/native.h"
+#include "platform/win32/desktop/errand_watch.h"
 #include "platform/win32/desktop/message_queue.h"
 #include "platform/win32/desktop/modal_loops.h"
 #include "platform/win32/desktop/timer.h"
@@ -57,6 +58,10 @@ int QuitCode() {
 void EndRun() {
     // Nothing waits: a native window goes with its object, and DestroyWindowObject's releases
     // have all run once the last handler returned.
+}
+
+std::unique_ptr<ErrandProcess> StartErrandProcess(const std::string& question) {
+    return StartWatchedErrand(question);
 }
 
 void Halt() {

@@ -1,8 +1,9 @@
 // The backend contract over X11 and FLTK, in the order of platform/native.h: each call is the
 // desktop half's or the dialog half's own. The system half defines its own calls (directory
-// listings, errands' processes) itself.
+// listings) itself.
 #include "platform/native.h"
 #include "platform/x11/desktop/display.h"
+#include "platform/x11/desktop/errand_watch.h"
 #include "platform/x11/desktop/message_queue.h"
 #include "platform/x11/desktop/timer.h"
 #include "platform/x11/desktop/window.h"
@@ -63,6 +64,10 @@ int QuitCode() {
 void EndRun() {
     // Widgets of windows that went in the last handler.
     Fl::do_widget_deletion();
+}
+
+std::unique_ptr<ErrandProcess> StartErrandProcess(const std::string& question) {
+    return StartWatchedErrand(question);
 }
 
 void Halt() {

@@ -1,25 +1,33 @@
-#include "platform/native.h"
+#include "platform/win32/system/errand_process.h"
 
 #include "platform/errand_answer.h"
-#include "platform/win32/system/windows_api.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cwchar>
 
 namespace kronvel {
 
 namespace {
 
-using Deadline = native::ErrandProcess::Deadline;
+using Deadline = ErrandRun::Deadline;
 
-// The run's mark, at the end of its command line; the question comes on its standard input and
-// the answer goes to its standard output.
+// The run's mark, at the end of its command line, after the window it tells and its number; the
+// question comes on its standard input and the answer goes to its standard output.
 constexpr wchar_t Mark[] = L" --kronvel-errand";
 
 bool StartedForErrand() {
     const wchar_t* line = GetCommandLineW();
     const std::size_t length = std::wcslen(line), mark = std::wcslen(Mark);
     return length >= mark && std::wcscmp(line + length - mark, Mark) == 0;
+}
+
+// The window and the number, after the program's quoted name.
+void ToldOnTheLine(::HWND& window, WPARAM& number) {
+    const wchar_t* at = std::wcschr(GetCommandLineW() + 1, L'"');
+    wchar_t* rest = nullptr;
+    window = at ? reinterpret_cast<::HWND>(std::wcstoull(at + 1, &rest, 10)) : nullptr;
+    number = rest ? WPARAM(std::wcstoull(rest, nullptr, 10)) : 0;
 }
 
 // Reads until `whole` says the text is complete, or the pipe ends.
@@ -42,7 +50,7 @@ void WriteAll(HANDLE to, const std::string& text) {
 }
 
 // An errand's run answers and ends before anything of the program proper has begun.
-[[maybe_unused]] const bool ErrandRun = [] {
+[[maybe_unused]] const bool AnsweredAsErrand = [] {
     if (!StartedForErrand()) {
         return false;
     }
@@ -50,6 +58,12 @@ void WriteAll(HANDLE to, const std::string& text) {
     ReadUntil(GetStdHandle(STD_INPUT_HANDLE), received,
               [&] { return Unframed(received, question); });
     WriteAll(GetStdHandle(STD_OUTPUT_HANDLE), Framed(AnswerErrand(question)));
+    ::HWND window = nullptr;
+    WPARAM number = 0;
+    ToldOnTheLine(window, number);
+    if (window != nullptr) {
+        PostMessageW(window, ErrandAnswered, number, 0);
+    }
     ExitProcess(0);
 }();
 
@@ -74,37 +88,6 @@ HANDLE EndingJob() {
     return job;
 }
 
-class ErrandRunProcess : public native::ErrandProcess {
-  public:
-    ErrandRunProcess(HANDLE process, HANDLE answers) : process(process), answers(answers) {}
-    ~ErrandRunProcess() override {
-        CloseHandle(answers);
-        CloseHandle(process);
-    }
-
-    // The run writes its answer and ends; what it wrote waits in the pipe.
-    Outcome AwaitAnswer(Deadline deadline, std::string& answer) override {
-        if (WaitForSingleObject(process, MillisecondsUntil(deadline)) != WAIT_OBJECT_0) {
-            return Outcome::Late;
-        }
-        DWORD waiting = 0;
-        ReadUntil(answers, received, [&] {
-            return Unframed(received, answer) ||
-                   !PeekNamedPipe(answers, nullptr, 0, nullptr, &waiting, nullptr) || waiting == 0;
-        });
-        return Unframed(received, answer) ? Outcome::Answered : Outcome::Ended;
-    }
-
-    bool AwaitEnd(Deadline deadline) override {
-        return WaitForSingleObject(process, MillisecondsUntil(deadline)) == WAIT_OBJECT_0;
-    }
-
-  private:
-    HANDLE process;
-    HANDLE answers;
-    std::string received;
-};
-
 // A pipe whose one end the run takes along.
 bool MakePipe(HANDLE& ours, HANDLE& theirs, bool theyRead) {
     SECURITY_ATTRIBUTES inherited{sizeof inherited, nullptr, TRUE};
@@ -120,10 +103,13 @@ bool MakePipe(HANDLE& ours, HANDLE& theirs, bool theyRead) {
 
 } // namespace
 
-std::unique_ptr<native::ErrandProcess> native::StartErrandProcess(const std::string& question) {
+std::unique_ptr<ErrandRun> ErrandRun::Start(const std::string& question, ::HWND window,
+                                            WPARAM number) {
     std::wstring program(MAX_PATH, L'\0');
     program.resize(GetModuleFileNameW(nullptr, program.data(), DWORD(program.size())));
-    std::wstring line = L"\"" + program + L"\"" + Mark;
+    std::wstring line = L"\"" + program + L"\" " +
+                        std::to_wstring(reinterpret_cast<std::uintptr_t>(window)) + L" " +
+                        std::to_wstring(number) + Mark;
     HANDLE questions = nullptr, theirQuestions = nullptr, answers = nullptr, theirAnswers = nullptr;
     if (!MakePipe(questions, theirQuestions, true)) {
         return nullptr;
@@ -159,7 +145,43 @@ std::unique_ptr<native::ErrandProcess> native::StartErrandProcess(const std::str
     CloseHandle(started.hThread);
     WriteAll(questions, Framed(question));
     CloseHandle(questions);
-    return std::make_unique<ErrandRunProcess>(started.hProcess, answers);
+    return std::unique_ptr<ErrandRun>(new ErrandRun(started.hProcess, answers));
+}
+
+ErrandRun::~ErrandRun() {
+    CloseHandle(answers);
+    CloseHandle(process);
+}
+
+// The run writes its whole answer before it tells or ends.
+ErrandRun::Outcome ErrandRun::AwaitAnswer(Deadline deadline, std::string& answer) {
+    for (;;) {
+        const bool ended = WaitForSingleObject(process, 0) == WAIT_OBJECT_0;
+        Receive();
+        if (Unframed(received, answer)) {
+            return Outcome::Answered;
+        }
+        if (ended) {
+            return Outcome::Ended;
+        }
+        const DWORD left = MillisecondsUntil(deadline);
+        if (left == 0) {
+            return Outcome::Late;
+        }
+        // In short steps: the answer may wait in the pipe before the run has ended.
+        WaitForSingleObject(process, std::min<DWORD>(left, 5));
+    }
+}
+
+bool ErrandRun::AwaitEnd(Deadline deadline) {
+    return WaitForSingleObject(process, MillisecondsUntil(deadline)) == WAIT_OBJECT_0;
+}
+
+void ErrandRun::Receive() {
+    DWORD waiting = 0;
+    ReadUntil(answers, received, [&] {
+        return !PeekNamedPipe(answers, nullptr, 0, nullptr, &waiting, nullptr) || waiting == 0;
+    });
 }
 
 } // namespace kronvel
