@@ -2,7 +2,6 @@
 
 #include "platform/x11/dialogs/bwcc_look.h"
 
-#include <FL/Fl.H>
 #include <FL/fl_draw.H>
 
 namespace kronvel {
@@ -38,15 +37,7 @@ void BwccCheck::draw() {
         }
     }
 
-    const int tx = sx + look::MarkSize + look::MarkTextGap;
-    int tw = 0, th = 0;
-    fl_font(labelfont(), labelsize());
-    fl_measure(label(), tw, th, 0);
-    fl_color(active_r() ? FL_BLACK : bwcc::Shadow());
-    fl_draw(label(), tx, y(), w() - look::MarkSize - look::MarkTextGap, h(),
-            FL_ALIGN_LEFT | FL_ALIGN_CLIP, nullptr, 0);
-    if (Fl::focus() == this)
-        bwcc::DrawTextFocusRing(tx, y() + (h() - th) / 2, tw, th);
+    bwcc::DrawMarkLabel(*this);
 }
 
 } // namespace kronvel

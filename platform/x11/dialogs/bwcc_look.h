@@ -5,6 +5,8 @@
 
 #include <FL/Enumerations.H>
 
+class Fl_Widget;
+
 namespace kronvel::bwcc {
 
 inline Fl_Color Face() {
@@ -26,5 +28,8 @@ inline constexpr Fl_Fontsize TextSize = SystemFontSize;
 // size at this place.
 void DrawFocusRing(int x, int y, int w, int h);
 void DrawTextFocusRing(int x, int y, int w, int h);
+// The label of a check box or radio button, right of its mark, grey while it is disabled, with
+// the ring while it has the keyboard.
+void DrawMarkLabel(const Fl_Widget& control);
 
 } // namespace kronvel::bwcc

@@ -69,15 +69,7 @@ void BwccRadio::draw() {
         fl_polygon(cx, cy - r + 3, cx + r - 3, cy, cx, cy + r - 3, cx - r + 3, cy);
     }
 
-    const int tx = x() + look::MarkSize + look::MarkTextGap;
-    int tw = 0, th = 0;
-    fl_font(labelfont(), labelsize());
-    fl_measure(label(), tw, th, 0);
-    fl_color(active_r() ? FL_BLACK : bwcc::Shadow());
-    fl_draw(label(), tx, y(), w() - look::MarkSize - look::MarkTextGap, h(),
-            FL_ALIGN_LEFT | FL_ALIGN_CLIP, nullptr, 0);
-    if (Fl::focus() == this)
-        bwcc::DrawTextFocusRing(tx, y() + (h() - th) / 2, tw, th);
+    bwcc::DrawMarkLabel(*this);
 }
 
 } // namespace kronvel
