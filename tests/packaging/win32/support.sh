@@ -12,6 +12,9 @@ fail() {
     echo "FAIL: $*" >&2
     exit 1
 }
+# How long a wait for a window, a text or a bar lasts, in seconds: on a busy machine Wine starts
+# a program slowly, and a bar the installer starts again may come after its own 40 s.
+Patience=120
 if [ -n "${packages:-}" ]; then
     installer=$packages/kronvel-$version-win64.exe
     zip=$packages/kronvel-$version-win64.zip
@@ -41,9 +44,9 @@ unix_path() { realpath -m "$(wine winepath -u "$1" | tr -d '\r')"; }
 # The texts of the shown windows whose title begins with the one given.
 texts_of() { wine "$build/tests/packaging/win32/window_texts.exe" "$1" | tr -d '\r'; }
 # wait_for_text TITLE TEXT: polls until a shown window whose title begins with TITLE shows TEXT,
-# a line of its own or a part of one; fails after half a minute.
+# a line of its own or a part of one; fails after the patience.
 wait_for_text() {
-    for _ in $(seq 1 100); do
+    for _ in $(seq 1 $((Patience * 5))); do
         texts_of "$1" 2>/dev/null | grep -qF -- "$2" && return 0
         sleep 0.2
     done
@@ -56,14 +59,14 @@ reg_values() {
     wine reg query "$1" 2>/dev/null | tr -d '\r' | sed -n 's/^    //p' | sed 's/    / /g' | sort
 }
 
-# The window so named that comes up first, other than the ones given; fails after half a minute.
+# The window so named that comes up first, other than the ones given; fails after the patience.
 wait_for_window() { # wait_for_window NAME_PATTERN [OTHER_WINDOW...]
     local pattern=$1 found=
     shift
     local others
     others=$(printf '%s\n' none "$@")
     # Polled: a search fails as a whole when any window goes while it looks, as Wine's do.
-    for _ in $(seq 1 300); do
+    for _ in $(seq 1 $((Patience * 10))); do
         found=$(xdotool search --onlyvisible --name "$pattern" 2>/dev/null |
             grep -vxF "$others" | head -n1) || true
         [ -n "$found" ] && break
@@ -83,7 +86,7 @@ close_bars() {
     local shown_bars
     while shown_bars=$(bars) && [ -n "$shown_bars" ]; do
         close_bar "$(head -n1 <<<"$shown_bars")" 2>/dev/null || true
-        for _ in $(seq 1 100); do
+        for _ in $(seq 1 $((Patience * 10))); do
             [ "$(bars | wc -l)" -lt "$(wc -l <<<"$shown_bars")" ] && break
             sleep 0.1
         done
@@ -104,7 +107,7 @@ bar_processes() {
 }
 # wait_for_bars N: polls until N bars are shown and N bar processes run.
 wait_for_bars() {
-    for _ in $(seq 1 300); do
+    for _ in $(seq 1 $((Patience * 10))); do
         [ "$(bars | wc -l)" -eq "$1" ] && [ "$(bar_processes | wc -l)" -eq "$1" ] && return 0
         sleep 0.1
     done
@@ -113,7 +116,7 @@ wait_for_bars() {
 # wait_for_new_bar BAR_PROCESSES: polls until a bar process runs that is none of those given (a
 # window is no sign: a new process's first window may take the number of one that went).
 wait_for_new_bar() {
-    for _ in $(seq 1 300); do
+    for _ in $(seq 1 $((Patience * 10))); do
         bar_processes | grep -qvxF "${1:-none}" && return 0
         sleep 0.1
     done
