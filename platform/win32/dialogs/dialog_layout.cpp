@@ -6,7 +6,6 @@
 #include "platform/win32/desktop/font.h"
 #include "platform/win32/desktop/screen_room.h"
 
-
 namespace kronvel {
 namespace {
 
