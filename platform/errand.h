@@ -55,6 +55,10 @@ enum class ErrandState {
 using ErrandClock = std::chrono::steady_clock;
 // The longest that the program's thread waits for an errand's answer.
 inline constexpr std::chrono::milliseconds ErrandWait{20};
+// How long File Open waits for a folder's answer before it takes it for one that does not
+// answer: enough for an errand's process to start and end on a slow machine. While such a folder
+// holds its errand, File Open's later questions are given up at once.
+inline constexpr std::chrono::seconds FolderWait{1};
 
 // Sends the errand and waits for its answer for `wait` at most. Without a window, that is all:
 // an answer not had by then is given up. With one, an errand still Waiting goes on until

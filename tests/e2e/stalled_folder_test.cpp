@@ -121,7 +121,8 @@ TEST_F(StalledFolder, AShareWhoseChimesPlayedCanBeUnmountedWhileTheBarRuns) {
 // Typing a path into the hanging share in File Open, and Setup's OK with the chime file there.
 TEST_F(StalledFolder, FileOpenAndSetupStayUsable) {
     ASSERT_TRUE(Folder.Mounted());
-    const std::string bar = StartBar("@2026-05-03 10:20:00 x0.1");
+    // The clock at its own pace: the bar's waits keep to it.
+    const std::string bar = StartBar("@2026-05-03 10:20:00");
     ASSERT_FALSE(bar.empty()) << Bar->StandardError();
     Folder.Stall();
     std::string setup = OpenSetup(bar);

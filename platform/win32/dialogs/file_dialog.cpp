@@ -42,10 +42,6 @@ std::wstring WithDefaultExtension(const std::wstring& chosen, const std::wstring
     return chosen + L'.' + extension;
 }
 
-// How long File Open waits for a folder's answer before it takes it for one that does not
-// answer; enough for an errand's process to start on a slow machine.
-constexpr std::chrono::seconds FolderWait{1};
-
 // The form of the chosen path that fits, asked by errand; the path itself where its folder does
 // not answer.
 std::string FittingByErrand(const std::string& path, std::size_t fit) {

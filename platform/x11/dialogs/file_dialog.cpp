@@ -57,7 +57,7 @@ enum class Kind { Directory, Other, Unknown };
 Kind KindOf(const std::filesystem::path& path) {
     Errand probe;
     probe.Calls = {{ErrandCall::ChangeDirectory, path.string()}};
-    if (SendErrand(probe, ErrandClock::now() + ErrandWait) != ErrandState::Answered)
+    if (SendErrand(probe, ErrandClock::now() + FolderWait, FolderWait) != ErrandState::Answered)
         return Kind::Unknown;
     return probe.Calls[0].Result == 0 ? Kind::Directory : Kind::Other;
 }
