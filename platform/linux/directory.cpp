@@ -1,6 +1,7 @@
 #include "platform/directory.h"
 
 #include "platform/linux/dos_errors.h"
+#include "platform/taken_directory.h"
 
 #include <cerrno>
 #include <unistd.h>
@@ -21,25 +22,9 @@ std::string WorkingDirectory() {
     return path;
 }
 
-// The directory an errand left current, and the working directory of that moment: it is
-// current for as long as the working directory stays where it was.
-struct TakenDirectory {
-    std::string Directory;
-    std::string Working;
-};
-
-TakenDirectory& Taken() {
-    static TakenDirectory taken;
+TakenDirectory<std::string>& Taken() {
+    static TakenDirectory<std::string> taken;
     return taken;
-}
-
-// The taken directory while it is current; empty when the working directory is.
-const std::string& TakenNow(const std::string& working) {
-    TakenDirectory& taken = Taken();
-    if (taken.Working != working) {
-        taken = {};
-    }
-    return taken.Directory;
 }
 
 } // namespace
@@ -50,25 +35,25 @@ PathStyle SystemPathStyle() {
 
 std::string GetCurrentDirectory() {
     const std::string working = WorkingDirectory();
-    const std::string& taken = TakenNow(working);
+    const std::string& taken = Taken().Now(working);
     return taken.empty() ? working : taken;
 }
 
 void TakeCurrentDirectory(const std::string& directory) {
-    Taken() = {directory, WorkingDirectory()};
+    Taken().Take(directory, WorkingDirectory());
 }
 
 int ChangeDirectory(const std::string& directory) {
     if (directory.empty()) {
         return 0;
     }
-    const std::string& taken = TakenNow(WorkingDirectory());
+    const std::string& taken = Taken().Now(WorkingDirectory());
     const std::string target =
         directory.starts_with('/') || taken.empty() ? directory : taken + "/" + directory;
     if (chdir(target.c_str()) != 0) {
         return DosError(errno);
     }
-    Taken() = {};
+    Taken().Forget();
     return 0;
 }
 

@@ -1,4 +1,5 @@
 #include "platform/directory.h"
+#include "platform/taken_directory.h"
 
 #include "platform/win32/system/dos_errors.h"
 #include "platform/win32/system/text.h"
@@ -22,25 +23,9 @@ std::wstring WorkingDirectory() {
     }
 }
 
-// The directory an errand left current, and the working directory of that moment: it is
-// current for as long as the working directory stays where it was (File Open moves it).
-struct TakenDirectory {
-    std::string Directory;
-    std::wstring Working;
-};
-
-TakenDirectory& Taken() {
-    static TakenDirectory taken;
+TakenDirectory<std::wstring>& Taken() {
+    static TakenDirectory<std::wstring> taken;
     return taken;
-}
-
-// The taken directory while it is current; empty when the working directory is.
-const std::string& TakenNow(const std::wstring& working) {
-    TakenDirectory& taken = Taken();
-    if (taken.Working != working) {
-        taken = {};
-    }
-    return taken.Directory;
 }
 
 // A drive's root and what follows it, or a share's: a text that names its directory whatever is
@@ -70,12 +55,12 @@ PathStyle SystemPathStyle() {
 
 std::string GetCurrentDirectory() {
     const std::wstring working = WorkingDirectory();
-    const std::string& taken = TakenNow(working);
+    const std::string& taken = Taken().Now(working);
     return taken.empty() ? Narrow(working) : taken;
 }
 
 void TakeCurrentDirectory(const std::string& directory) {
-    Taken() = {directory, WorkingDirectory()};
+    Taken().Take(directory, WorkingDirectory());
 }
 
 // A text that is not full goes by the system's own rules from the taken directory, which is
@@ -84,7 +69,7 @@ int ChangeDirectory(const std::string& directory) {
     if (directory.empty()) {
         return 0;
     }
-    const std::string taken = TakenNow(WorkingDirectory());
+    const std::string taken = Taken().Now(WorkingDirectory());
     if (!taken.empty() && !IsFull(directory) && !SetCurrentDirectoryW(Widen(taken).c_str())) {
         return LastDosError();
     }
@@ -92,7 +77,7 @@ int ChangeDirectory(const std::string& directory) {
     if (!SetCurrentDirectoryW(Widen(directory).c_str())) {
         return LastDosError();
     }
-    Taken() = {};
+    Taken().Forget();
     return 0;
 }
 
